@@ -1,0 +1,13 @@
+#pragma once
+// The two modal dialogs in Qt: a plain message box with one OK button and no icon, and a one-line text prompt.
+
+#include "dialogs.h"
+
+class QWidget;
+
+namespace kravi {
+
+// Dialogs owned by parent's window, modal to it.
+[[nodiscard]] Dialogs MakeQtDialogs(QWidget* parent);
+
+}  // namespace kravi

@@ -1,0 +1,28 @@
+#include "aphorism_table.h"
+
+#include "content_texts.h"
+
+namespace kravi {
+
+void AphorismTable::Store(std::int16_t index, std::u16string_view text) {
+    slots_.at(static_cast<std::size_t>(index)).assign(text);
+}
+
+Checked<std::u16string_view> AphorismTable::Entry(int index) const noexcept {
+    if (index < 0 || index > MaxEntryIndex) return CheckFailure::IndexOutOfRange;
+    return std::u16string_view{slots_[static_cast<std::size_t>(index)]};
+}
+
+std::u16string_view ContentText(std::size_t index) noexcept { return ContentTexts.at(index); }
+
+void FillAphorismTable(const std::function<void(std::int16_t index, std::u16string_view text)>& store) {
+    for (std::int16_t index = 0; index <= MaxEntryIndex; ++index) {
+        store(index, ContentTexts[static_cast<std::size_t>(index)]);
+    }
+}
+
+void FillAphorismTable(AphorismTable& table) {
+    FillAphorismTable([&table](std::int16_t index, std::u16string_view text) { table.Store(index, text); });
+}
+
+}  // namespace kravi

@@ -1,0 +1,275 @@
+// The four navigation commands against a scripted panel, dialogs and generator: the course and its limits,
+// the go-to prompt and its outcomes, and the random pick with its start-over.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "int16_math.h"
+#include "navigation_harness.h"
+
+namespace kravi {
+namespace {
+
+using namespace navigation_texts;
+using testing::Message;
+using testing::World;
+
+const Message LowerLimit{std::u16string{LowerLimitText}, std::u16string{LowerLimitTitle}};
+const Message UpperLimit{std::u16string{UpperLimitText}, std::u16string{UpperLimitTitle}};
+const Message AskAgain{std::u16string{GoToPrompt}, std::u16string{GoToTitle}};
+
+// Moves the course to position by going to it, then forgets what that showed.
+void StartAt(World& world, int position) {
+    world.answers.push_back(std::u16string{u"0"});
+    world.navigation.GoToNumber();
+    for (int i = 0; i < position; ++i) world.navigation.StepForward();
+    world.captions.clear();
+    world.messages.clear();
+    world.prompts.clear();
+    ASSERT_EQ(world.navigation.state().CoursePosition, position);
+}
+
+TEST(Texts, MessagesAndPromptAreExact) {
+    EXPECT_EQ(LowerLimitText, u"НИЖНИЙ ПРЕДЕЛ.");
+    EXPECT_EQ(LowerLimitTitle, u" Если бы в молодости Мы не ошибались, сейчас Нас было бы намного меньше.");
+    EXPECT_EQ(UpperLimitText, u"ВЕРХНИЙ ПРЕДЕЛ.");
+    EXPECT_EQ(UpperLimitTitle, u"Дети - Расплата с Природой за Любовь.");
+    EXPECT_EQ(GoToPrompt, u"Введите число от 0 до 400");
+    EXPECT_EQ(GoToTitle, u"Кравия - движение с наименьшей затратой энергии.");
+    EXPECT_EQ(GoToDefault, u"0");
+}
+
+TEST(Course, FreshWindowStartsAtZeroWithNothingRemembered) {
+    World world;
+    EXPECT_EQ(world.navigation.state().CoursePosition, 0);
+    EXPECT_EQ(world.navigation.state().LastRandomIndex, 0);
+    EXPECT_EQ(world.navigation.state().LastEnteredNumber, 0);
+}
+
+TEST(Course, StepBackOnAFreshWindowGivesTheLowerLimit) {
+    World world;
+    world.navigation.StepBack();
+    EXPECT_EQ(world.messages, std::vector<Message>{LowerLimit});
+    EXPECT_TRUE(world.captions.empty()) << "the panel keeps what it showed";
+    EXPECT_EQ(world.navigation.state().CoursePosition, 0);
+}
+
+TEST(Course, StepForwardOnAFreshWindowShowsEntryOne) {
+    World world;
+    world.navigation.StepForward();
+    EXPECT_EQ(world.captions, std::vector<std::u16string>{world.Entry(1)});
+    EXPECT_TRUE(world.messages.empty());
+    EXPECT_EQ(world.navigation.state().CoursePosition, 1);
+}
+
+TEST(Course, StepForwardAtTheUpperLimit) {
+    World world;
+    StartAt(world, 400);
+    world.navigation.StepForward();
+    EXPECT_EQ(world.messages, std::vector<Message>{UpperLimit});
+    EXPECT_TRUE(world.captions.empty());
+    EXPECT_EQ(world.navigation.state().CoursePosition, 400);
+}
+
+TEST(Course, StepBackFromOneReachesZeroThenTheLimit) {
+    World world;
+    StartAt(world, 1);
+    world.navigation.StepBack();
+    EXPECT_EQ(world.captions, std::vector<std::u16string>{world.Entry(0)});
+    EXPECT_TRUE(world.messages.empty());
+    world.navigation.StepBack();
+    EXPECT_EQ(world.messages, std::vector<Message>{LowerLimit});
+    EXPECT_EQ(world.captions.size(), 1U);
+    EXPECT_EQ(world.navigation.state().CoursePosition, 0);
+}
+
+TEST(Course, WalksTheWholeTableBothWays) {
+    World world;
+    for (int i = 1; i <= 400; ++i) world.navigation.StepForward();
+    world.navigation.StepForward();
+    for (int i = 399; i >= 0; --i) world.navigation.StepBack();
+    ASSERT_EQ(world.captions.size(), 800U);
+    for (int i = 0; i < 400; ++i) EXPECT_EQ(world.captions[static_cast<std::size_t>(i)], world.Entry(i + 1));
+    for (int i = 0; i < 400; ++i) EXPECT_EQ(world.captions[400 + static_cast<std::size_t>(i)], world.Entry(399 - i));
+    EXPECT_EQ(world.messages, std::vector<Message>{UpperLimit});
+}
+
+struct GoToCase {
+    const char* name;
+    int startAt;
+    std::optional<std::u16string> answer;  // nullopt: cancel
+    std::vector<int> captions;             // entries the panel is given, in order
+    std::vector<Message> messages;
+    int position;
+    std::optional<int> entered;            // LastEnteredNumber afterwards; nullopt: unchanged
+};
+
+class GoToNumberTest : public ::testing::TestWithParam<GoToCase> {};
+
+TEST_P(GoToNumberTest, Outcome) {
+    const auto& c = GetParam();
+    World world;
+    StartAt(world, c.startAt);
+    const auto enteredBefore = world.navigation.state().LastEnteredNumber;
+    world.answers.push_back(c.answer);
+
+    world.navigation.GoToNumber();
+
+    ASSERT_EQ(world.prompts.size(), 1U);
+    EXPECT_EQ(world.prompts[0].prompt, GoToPrompt);
+    EXPECT_EQ(world.prompts[0].title, GoToTitle);
+    EXPECT_EQ(world.prompts[0].defaultText, u"0");
+    std::vector<std::u16string> expected;
+    for (int index : c.captions) expected.push_back(world.Entry(index));
+    EXPECT_EQ(world.captions, expected);
+    EXPECT_EQ(world.messages, c.messages);
+    EXPECT_EQ(world.navigation.state().CoursePosition, c.position);
+    EXPECT_EQ(world.navigation.state().LastEnteredNumber, c.entered.value_or(enteredBefore));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, GoToNumberTest,
+    ::testing::Values(
+        // 0..400: the entry, set twice (by the nested step and again after it).
+        GoToCase{"default_zero", 0, u"0", {0, 0}, {}, 0, 0},
+        GoToCase{"one", 0, u"1", {1, 1}, {}, 1, 1},
+        GoToCase{"last_entry", 0, u"400", {400, 400}, {}, 400, 400},
+        GoToCase{"back_from_the_end", 400, u"5", {5, 5}, {}, 5, 5},
+        GoToCase{"spaces_around", 0, u" 7 ", {7, 7}, {}, 7, 7},
+        GoToCase{"plus_sign", 0, u"+5", {5, 5}, {}, 5, 5},
+        GoToCase{"leading_zeros", 0, u"007", {7, 7}, {}, 7, 7},
+        // 401 and beyond: the upper limit, then entry 400 once.
+        GoToCase{"just_past_the_end", 10, u"401", {400}, {UpperLimit}, 400, 401},
+        GoToCase{"past_the_end", 0, u"402", {400}, {UpperLimit}, 400, 402},
+        GoToCase{"largest", 0, u"32767", {400}, {UpperLimit}, 400, 32767},
+        // Negative: the lower limit, then entry 0.
+        GoToCase{"minus_one", 10, u"-1", {0}, {LowerLimit}, 0, -1},
+        GoToCase{"smallest", 10, u"-32768", {0}, {LowerLimit}, 0, -32768},
+        // No number: the request again as a message, nothing else.
+        GoToCase{"empty", 10, u"", {}, {AskAgain}, 10, std::nullopt},
+        GoToCase{"letters", 10, u"abc", {}, {AskAgain}, 10, std::nullopt},
+        GoToCase{"fraction", 10, u"5.5", {}, {AskAgain}, 10, std::nullopt},
+        GoToCase{"beyond_16_bits", 10, u"32768", {}, {AskAgain}, 10, std::nullopt},
+        // Cancel: nothing at all.
+        GoToCase{"cancel", 10, std::nullopt, {}, {}, 10, std::nullopt}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(GoToNumber, RemembersTheLastConvertedNumber) {
+    World world;
+    world.answers = {std::u16string{u"12"}, std::u16string{u"zz"}, std::nullopt};
+    world.navigation.GoToNumber();
+    world.navigation.GoToNumber();
+    world.navigation.GoToNumber();
+    EXPECT_EQ(world.navigation.state().LastEnteredNumber, 12);
+    EXPECT_EQ(world.navigation.state().CoursePosition, 12);
+}
+
+TEST(RandomPick, ShowsTheDrawnEntryAndLeavesTheCourseAlone) {
+    World world;
+    StartAt(world, 10);
+    world.scripted.values = {0.5925F};  // 237
+    world.navigation.ShowRandomEntry();
+    EXPECT_EQ(world.captions, std::vector<std::u16string>{world.Entry(237)});
+    EXPECT_EQ(world.navigation.state().LastRandomIndex, 237);
+    world.navigation.StepForward();
+    EXPECT_EQ(world.captions.back(), world.Entry(11));
+}
+
+struct DrawCase {
+    const char* name;
+    float u;
+    int index;
+};
+
+class RandomDraw : public ::testing::TestWithParam<DrawCase> {};
+
+// u x 400.0 rounded half to even with no other integer step: u = m/32 for odd m gives v = m x 12.5.
+TEST_P(RandomDraw, RoundsTheProductHalfToEven) {
+    World world;
+    world.scripted.values = {GetParam().u};
+    world.navigation.ShowRandomEntry();
+    EXPECT_EQ(world.navigation.state().LastRandomIndex, GetParam().index);
+    EXPECT_EQ(world.captions, std::vector<std::u16string>{world.Entry(GetParam().index)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, RandomDraw,
+    ::testing::Values(DrawCase{"twelve_and_half", 1.0F / 32, 12}, DrawCase{"thirty_seven_and_half", 3.0F / 32, 38},
+                      DrawCase{"three_hundred_eighty_seven_and_half", 31.0F / 32, 388},
+                      DrawCase{"half_way", 0.5F, 200}, DrawCase{"largest_draw", 1.0F - 0x1.0p-24F, 400},
+                      DrawCase{"just_above_half", 0.00126F, 1}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(RandomPick, TheFirstPickNeverShowsZero) {
+    World world;
+    world.scripted.values = {0.0F, 0.001F, 0.5F};  // 0, 0 (0.4 rounds down), then 200
+    world.navigation.ShowRandomEntry();
+    EXPECT_EQ(world.scripted.reseeds, 3);
+    EXPECT_EQ(world.scripted.drawsWithoutReseed, 0);
+    EXPECT_EQ(world.captions, std::vector<std::u16string>{world.Entry(200)});
+    EXPECT_EQ(world.navigation.state().LastRandomIndex, 200);
+}
+
+TEST(RandomPick, ARepeatOfTheLastPickStartsOverAlsoAfterSteps) {
+    World world;
+    world.scripted.values = {0.5F};
+    world.navigation.ShowRandomEntry();
+    world.navigation.StepForward();
+    world.navigation.StepForward();
+    world.captions.clear();
+    world.scripted.reseeds = 0;
+
+    world.scripted.values = {0.5F, 0.5F, 1.0F / 32};  // 200, 200, then 12
+    world.navigation.ShowRandomEntry();
+    EXPECT_EQ(world.scripted.reseeds, 3);
+    EXPECT_EQ(world.captions, std::vector<std::u16string>{world.Entry(12)});
+    EXPECT_EQ(world.navigation.state().LastRandomIndex, 12);
+    EXPECT_EQ(world.navigation.state().CoursePosition, 2);
+}
+
+TEST(RandomPick, NoTwoPicksInARowShowOneIndex) {
+    ClockRandom random;
+    World world(&random);
+    for (int i = 0; i < 20'000; ++i) world.navigation.ShowRandomEntry();
+    ASSERT_EQ(world.captions.size(), 20'000U);
+    for (std::size_t i = 1; i < world.captions.size(); ++i) ASSERT_NE(world.captions[i], world.captions[i - 1]) << i;
+}
+
+TEST(RandomPick, AFrozenClockStillTerminatesTheStartOver) {
+    ClockRandom random([] { return std::uint64_t{99}; });
+    World world(&random);
+    for (int i = 0; i < 2'000; ++i) world.navigation.ShowRandomEntry();
+    EXPECT_EQ(world.captions.size(), 2'000U);
+}
+
+// The raw draw of the pick, before any start-over: each end index comes about half as often as an inner one.
+TEST(RandomPick, EndIndexesAreDrawnAboutHalfAsOften) {
+    std::uint64_t now = 0;
+    ClockRandom random([&now] { return now += 1'000; }, 2024);
+    std::map<int, int> counts;
+    constexpr int Draws = 2'000'000;
+    for (int i = 0; i < Draws; ++i) {
+        random.ReseedFromClock();
+        counts[RoundToInt16(random.NextUniform() * 400.0F).value()]++;
+    }
+    ASSERT_EQ(counts.begin()->first, 0);
+    ASSERT_EQ(counts.rbegin()->first, 400);
+    ASSERT_EQ(counts.size(), 401U);
+    const double inner = (Draws - counts[0] - counts[400]) / 399.0;  // about 5000 each
+    for (int end : {0, 400}) {
+        EXPECT_GT(counts[end], 0.35 * inner) << end;
+        EXPECT_LT(counts[end], 0.65 * inner) << end;
+    }
+    for (int i = 1; i < 400; ++i) {
+        EXPECT_GT(counts[i], 0.85 * inner) << i;
+        EXPECT_LT(counts[i], 1.15 * inner) << i;
+    }
+}
+
+}  // namespace
+}  // namespace kravi

@@ -1,0 +1,451 @@
+// The window Form1 on Qt's offscreen platform: geometry, colours, fonts, captions and tooltips, caption
+// wrapping, keyboard order, double-click routing, the start-up order, and the dialogs the commands raise.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "caption_button.h"
+#include "form1.h"
+#include "qt_colours.h"
+#include "qt_text.h"
+#include "window_layout.h"
+
+using namespace kravi;
+
+namespace {
+
+struct SeenDialog {
+    QString kind;  // "message" or "prompt"
+    QString title;
+    QString text;
+    QString defaultText;
+    QString selectedText;
+    int buttons = 0;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+// Runs action; each modal dialog it opens is recorded, then answered by respond (OK by default).
+std::vector<SeenDialog> WithDialogs(const std::function<void()>& action,
+                                    std::function<void(QWidget*)> respond = {}) {
+    std::vector<SeenDialog> seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        SeenDialog dialog;
+        dialog.title = modal->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            dialog.kind = QStringLiteral("message");
+            dialog.text = box->text();
+            dialog.buttons = static_cast<int>(box->buttons().size());
+            dialog.icon = box->icon();
+            dialog.format = box->textFormat();
+        } else if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
+            dialog.kind = QStringLiteral("prompt");
+            dialog.text = prompt->labelText();
+            dialog.defaultText = prompt->textValue();
+            if (auto* edit = prompt->findChild<QLineEdit*>()) dialog.selectedText = edit->selectedText();
+        }
+        seen.push_back(dialog);
+        if (respond) {
+            respond(modal);
+        } else if (auto* dialogWidget = qobject_cast<QDialog*>(modal)) {
+            dialogWidget->accept();
+        }
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return seen;
+}
+
+QLabel* Panel(Form1& form) { return form.findChild<QLabel*>(QStringLiteral("Label1")); }
+
+CaptionButton* Button(Form1& form, int number) {
+    return form.findChild<CaptionButton*>(QStringLiteral("Command%1").arg(number));
+}
+
+// A double click where a user would make it: on whatever widget lies at the point.
+void DoubleClickAt(Form1& form, QPoint at) {
+    QWidget* target = form.childAt(at);
+    if (target == nullptr) target = &form;
+    QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&form, at));
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensAtItsPlaceWithItsTitle();
+    void controlsStandWhereTheLayoutPutsThem_data();
+    void controlsStandWhereTheLayoutPutsThem();
+    void panelColoursFontAndText();
+    void buttonsCaptionsToolTipsAndFont_data();
+    void buttonsCaptionsToolTipsAndFont();
+    void captionsWrapInsideTheirButtons_data();
+    void captionsWrapInsideTheirButtons();
+    void paintedFacesAndBackground();
+    void focusStartsOnCommand1AndTabSkipsCommand2();
+    void enterAndSpacePressTheFocusedButton();
+    void doubleClickOpensAboutOnlyOnTheBareSurface_data();
+    void doubleClickOpensAboutOnlyOnTheBareSurface();
+    void loadShowsWelcomeBeforeTheFill();
+    void limitMessagesThroughTheDialogs();
+    void goToPromptAndItsOutcomes();
+    void maximizeIsRefused();
+    void accessibleNamesAndDescriptions();
+};
+
+void Form1Test::opensAtItsPlaceWithItsTitle() {
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), QString::fromUtf8("Zudedezazovar Кравиологии v1.2.  400"));
+    QCOMPARE(form.geometry(), QRect(158, 168, 520, 448));
+    QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(Panel(form)->text(), ToQString(layout::WelcomeText));
+}
+
+void Form1Test::controlsStandWhereTheLayoutPutsThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("Label1") << "Label1" << QRect(8, 0, 497, 353);
+    QTest::newRow("Command1") << "Command1" << QRect(16, 368, 105, 57);
+    QTest::newRow("Command2") << "Command2" << QRect(136, 368, 113, 57);
+    QTest::newRow("Command3") << "Command3" << QRect(264, 368, 105, 57);
+    QTest::newRow("Command4") << "Command4" << QRect(400, 368, 105, 57);
+}
+
+void Form1Test::controlsStandWhereTheLayoutPutsThem() {
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    Form1 form;
+    form.show();
+    auto* control = form.findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), pixels);
+    // Nothing moves when the window grows or shrinks.
+    form.resize(700, 600);
+    QCoreApplication::processEvents();
+    QCOMPARE(control->geometry(), pixels);
+    form.resize(300, 200);
+    QCoreApplication::processEvents();
+    QCOMPARE(control->geometry(), pixels);
+}
+
+void Form1Test::panelColoursFontAndText() {
+    Form1 form;
+    auto* panel = Panel(form);
+    QCOMPARE(panel->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(panel->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QVERIFY(panel->autoFillBackground());
+    QCOMPARE(panel->frameShape(), QFrame::WinPanel);
+    QCOMPARE(panel->frameShadow(), QFrame::Sunken);
+    QCOMPARE(panel->font().families().value(0), QStringLiteral("Comic Sans MS"));
+    QCOMPARE(panel->font().pointSize(), 18);
+    QCOMPARE(panel->font().weight(), QFont::Bold);
+    QVERIFY(!panel->font().italic() && !panel->font().underline() && !panel->font().strikeOut());
+    // Whatever face the system resolves, it is bold and shows Cyrillic.
+    const QFontInfo resolved(panel->font());
+    QVERIFY(resolved.bold());
+    QVERIFY(QFontMetrics(panel->font()).inFontUcs4(U'Ж'));
+    QCOMPARE(panel->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    QVERIFY(panel->wordWrap());
+    QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(panel->toolTip(), ToQString(layout::PanelToolTip));
+}
+
+void Form1Test::buttonsCaptionsToolTipsAndFont_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("Command1") << 1 << QString::fromUtf8("Случайно из курса Кравиологии")
+                              << QString::fromUtf8("Не доверять позорнее, чем быть обманутым. На этом  все Мы и ловимся! ");
+    QTest::newRow("Command2") << 2 << QString::fromUtf8("По курсу Кравиологии -1 ")
+                              << QString::fromUtf8("ИСТЕРИКА - безобрАзный и безОбразный ПЛАЧ!");
+    QTest::newRow("Command3") << 3 << QString::fromUtf8("Начать с перла №")
+                              << QString::fromUtf8("Фенотип поля стоимости - взаимосозидающая война импредикалов.");
+    QTest::newRow("Command4") << 4 << QString::fromUtf8("По курсу Кравиологии +1")
+                              << QString::fromUtf8("Кравиологию надо изучать, а не читать как \"Унесённые ветром\".\n\n");
+}
+
+void Form1Test::buttonsCaptionsToolTipsAndFont() {
+    QFETCH(int, number);
+    QFETCH(QString, caption);
+    QFETCH(QString, toolTip);
+    Form1 form;
+    auto* button = Button(form, number);
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->toolTip(), toolTip);
+    QVERIFY(!Qt::mightBeRichText(button->toolTip()));
+    QVERIFY(!button->text().contains(QLatin1Char('&')));  // no access keys
+    QCOMPARE(button->font(), QApplication::font());
+    QCOMPARE(button->palette().color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
+}
+
+void Form1Test::captionsWrapInsideTheirButtons_data() {
+    QTest::addColumn<int>("number");
+    QTest::newRow("Command1") << 1;
+    QTest::newRow("Command2") << 2;
+    QTest::newRow("Command3") << 3;
+    QTest::newRow("Command4") << 4;
+}
+
+void Form1Test::captionsWrapInsideTheirButtons() {
+    QFETCH(int, number);
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* button = Button(form, number);
+    const QFontMetrics metrics(button->font());
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QRect needed = metrics.boundingRect(contents, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+    QVERIFY2(contents.contains(needed), "the wrapped caption fits inside the button");
+    // A caption wider than the button breaks onto further lines.
+    const bool tooWide = metrics.horizontalAdvance(button->text()) > contents.width();
+    QCOMPARE(needed.height() > metrics.height(), tooWide);
+    if (number == 1) QVERIFY(tooWide);
+    // The caption is drawn: the button's image holds pixels in the text colour near its middle.
+    const QImage image = button->grab().toImage();
+    const QColor ink = button->palette().color(QPalette::ButtonText);
+    int inked = 0;
+    for (int y = needed.top(); y <= needed.bottom(); ++y) {
+        for (int x = needed.left(); x <= needed.right(); ++x) {
+            const QColor pixel(image.pixel(x, y));
+            const int distance = std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green()) +
+                                 std::abs(pixel.blue() - ink.blue());
+            inked += distance < 90 ? 1 : 0;
+        }
+    }
+    QVERIFY(inked > 10);
+}
+
+void Form1Test::paintedFacesAndBackground() {
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage image = form.grab().toImage();
+    const QColor background = ToQColor(layout::SystemColour::InactiveCaptionText);
+    const QColor scrollBar = ToQColor(layout::SystemColour::ScrollBar);
+    // The bare surface around the controls.
+    for (const QPoint at : {QPoint(3, 100), QPoint(512, 100), QPoint(250, 360), QPoint(128, 395), QPoint(250, 440)}) {
+        QCOMPARE(QColor(image.pixel(at)), background);
+    }
+    // The panel: opaque blue, and its green text.
+    QCOMPARE(QColor(image.pixel(250, 340)), QColor(0, 0, 255));
+    int green = 0;
+    for (int y = 0; y < 353; ++y) {
+        for (int x = 8; x < 505; ++x) green += QColor(image.pixel(x, y)) == QColor(0, 255, 0) ? 1 : 0;
+    }
+    QVERIFY(green > 50);
+    // Command1 and Command2 have their faces filled with the scroll-bar colour; the others do not.
+    for (int number = 1; number <= 4; ++number) {
+        const QRect r = Button(form, number)->geometry();
+        const QColor face(image.pixel(r.left() + 6, r.bottom() - 6));
+        QCOMPARE(face == scrollBar, number <= 2);
+    }
+}
+
+void Form1Test::focusStartsOnCommand1AndTabSkipsCommand2() {
+    Form1 form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), Button(form, 1));
+    const std::vector<int> forward = {3, 4, 1, 3};
+    for (int expected : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Button(form, expected));
+    }
+    const std::vector<int> backward = {1, 4, 3, 1};
+    for (int expected : backward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Button(form, expected));
+    }
+    QCOMPARE(Button(form, 2)->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(Panel(form)->focusPolicy(), Qt::NoFocus);
+    // A click gives Command2 the focus (and steps back, with the lower limit).
+    const auto seen = WithDialogs([&] { QTest::mouseClick(Button(form, 2), Qt::LeftButton); });
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(form.focusWidget(), Button(form, 2));
+}
+
+void Form1Test::enterAndSpacePressTheFocusedButton() {
+    Form1 form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* forward = Button(form, 4);
+    forward->setFocus();
+    QTest::keyClick(forward, Qt::Key_Return);
+    QCOMPARE(form.model().state().CoursePosition, 1);
+    QTest::keyClick(forward, Qt::Key_Enter);
+    QCOMPARE(form.model().state().CoursePosition, 2);
+    QTest::keyClick(forward, Qt::Key_Space);
+    QCOMPARE(form.model().state().CoursePosition, 3);
+    QCOMPARE(Panel(form)->text(), QString::fromUtf16(ContentText(3).data(), static_cast<qsizetype>(ContentText(3).size())));
+}
+
+void Form1Test::doubleClickOpensAboutOnlyOnTheBareSurface_data() {
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("about");
+    QTest::newRow("left margin") << QPoint(3, 200) << true;
+    QTest::newRow("right strip") << QPoint(512, 200) << true;
+    QTest::newRow("gap under the panel") << QPoint(250, 360) << true;
+    QTest::newRow("between buttons") << QPoint(128, 395) << true;
+    QTest::newRow("below the buttons") << QPoint(250, 440) << true;
+    QTest::newRow("on the panel") << QPoint(250, 200) << false;
+    QTest::newRow("on the panel's edge") << QPoint(8, 0) << false;
+    QTest::newRow("on Command3") << QPoint(300, 395) << false;
+}
+
+void Form1Test::doubleClickOpensAboutOnlyOnTheBareSurface() {
+    QFETCH(QPoint, at);
+    QFETCH(bool, about);
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QString before = Panel(form)->text();
+    // Command3 opens its prompt on the clicks: cancel it.
+    const auto seen = WithDialogs([&] { DoubleClickAt(form, at); }, [](QWidget* modal) {
+        if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
+            prompt->reject();
+        } else {
+            qobject_cast<QDialog*>(modal)->accept();
+        }
+    });
+    std::vector<SeenDialog> abouts;
+    for (const auto& dialog : seen) {
+        if (dialog.kind == QStringLiteral("message") && dialog.title == ToQString(layout::AboutTitle)) abouts.push_back(dialog);
+    }
+    QCOMPARE(abouts.size(), about ? std::size_t{1} : std::size_t{0});
+    if (about) {
+        QCOMPARE(abouts[0].text, ToQString(layout::AboutText));
+        QCOMPARE(abouts[0].buttons, 1);
+        QCOMPARE(abouts[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(Panel(form)->text(), before);
+    }
+}
+
+void Form1Test::loadShowsWelcomeBeforeTheFill() {
+    QString shownWhenFillStarts;
+    bool filled = false;
+    Form1 form([&](AphorismTable& table) {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (widget->objectName() == QStringLiteral("Label1")) shownWhenFillStarts = qobject_cast<QLabel*>(widget)->text();
+        }
+        FillAphorismTable(table);
+        filled = true;
+    });
+    QVERIFY(filled);
+    QCOMPARE(shownWhenFillStarts, ToQString(layout::WelcomeText));
+    QVERIFY(!form.isVisible());  // all of it before the window is first shown
+}
+
+void Form1Test::limitMessagesThroughTheDialogs() {
+    Form1 form;
+    form.show();
+    auto seen = WithDialogs([&] { QTest::mouseClick(Button(form, 2), Qt::LeftButton); });
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(seen[0].text, QString::fromUtf8("НИЖНИЙ ПРЕДЕЛ."));
+    QCOMPARE(seen[0].title, QString::fromUtf8(" Если бы в молодости Мы не ошибались, сейчас Нас было бы намного меньше."));
+    QCOMPARE(seen[0].buttons, 1);
+    QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(seen[0].format, Qt::PlainText);
+    QCOMPARE(Panel(form)->text(), ToQString(layout::WelcomeText));
+
+    QTest::mouseClick(Button(form, 4), Qt::LeftButton);
+    QCOMPARE(Panel(form)->text(), ToQString(ContentText(1)));
+}
+
+void Form1Test::goToPromptAndItsOutcomes() {
+    Form1 form;
+    form.show();
+    auto answer = [](const QString& text) {
+        return [text](QWidget* modal) {
+            if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
+                prompt->setTextValue(text);
+                prompt->accept();
+            } else {
+                qobject_cast<QDialog*>(modal)->accept();
+            }
+        };
+    };
+    auto seen = WithDialogs([&] { QTest::mouseClick(Button(form, 3), Qt::LeftButton); }, answer(QStringLiteral("401")));
+    QCOMPARE(seen.size(), std::size_t{2});
+    QCOMPARE(seen[0].kind, QStringLiteral("prompt"));
+    QCOMPARE(seen[0].text, QString::fromUtf8("Введите число от 0 до 400"));
+    QCOMPARE(seen[0].title, QString::fromUtf8("Кравия - движение с наименьшей затратой энергии."));
+    QCOMPARE(seen[0].defaultText, QStringLiteral("0"));
+    QCOMPARE(seen[0].selectedText, QStringLiteral("0"));
+    QCOMPARE(seen[1].text, QString::fromUtf8("ВЕРХНИЙ ПРЕДЕЛ."));
+    QCOMPARE(seen[1].title, QString::fromUtf8("Дети - Расплата с Природой за Любовь."));
+    QCOMPARE(Panel(form)->text(), ToQString(ContentText(400)));
+
+    // Cancel changes nothing.
+    seen = WithDialogs([&] { QTest::mouseClick(Button(form, 3), Qt::LeftButton); },
+                       [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(form.model().state().CoursePosition, 400);
+    QCOMPARE(Panel(form)->text(), ToQString(ContentText(400)));
+
+    // An entry quoting with << and >> is shown as plain text, not read as markup.
+    seen = WithDialogs([&] { QTest::mouseClick(Button(form, 3), Qt::LeftButton); }, answer(QStringLiteral("0")));
+    QCOMPARE(Panel(form)->text(), ToQString(ContentText(0)));
+    QCOMPARE(Panel(form)->textFormat(), Qt::PlainText);
+}
+
+void Form1Test::maximizeIsRefused() {
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(!(form.windowState() & Qt::WindowMaximized));
+}
+
+void Form1Test::accessibleNamesAndDescriptions() {
+    Form1 form;
+    form.show();
+    for (int number = 1; number <= 4; ++number) {
+        auto* button = Button(form, number);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), button->text());
+        QCOMPARE(accessible->text(QAccessible::Description), button->toolTip());
+    }
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Panel(form));
+    QCOMPARE(panel->text(QAccessible::Name), ToQString(layout::WelcomeText));
+    QCOMPARE(panel->text(QAccessible::Description), ToQString(layout::PanelToolTip));
+
+    QTest::mouseClick(Button(form, 4), Qt::LeftButton);
+    QCOMPARE(panel->text(QAccessible::Name), ToQString(ContentText(1)));
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

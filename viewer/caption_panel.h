@@ -1,0 +1,27 @@
+#pragma once
+// CaptionPanel: the text panel Label1. Plain text only, each line centred, from the top, wrapping at
+// spaces and cut off at the lower edge; never focused. It keeps every mouse event to itself, so a click or
+// double click on it never reaches the window beneath.
+
+#include <QLabel>
+
+#include <string_view>
+
+namespace kravi {
+
+class CaptionPanel final : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit CaptionPanel(QWidget* parent);
+
+    // Shows text whole and unaltered, and tells assistive technology that the panel's text changed.
+    void SetCaption(std::u16string_view text);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+}  // namespace kravi

@@ -1,0 +1,85 @@
+#include "form1.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "caption_button.h"
+#include "caption_panel.h"
+#include "qt_colours.h"
+#include "qt_dialogs.h"
+#include "qt_text.h"
+
+namespace kravi {
+namespace {
+
+QRect ToPixels(const layout::TwipRect& rect) {
+    return {layout::ToPixels(rect.left), layout::ToPixels(rect.top), layout::ToPixels(rect.width),
+            layout::ToPixels(rect.height)};
+}
+
+// Qt shows the line breaks of a tooltip as \n.
+QString ToolTipText(std::u16string_view text) { return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+}  // namespace
+
+Form1::Form1(Form1Model::Fill fill)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      label1_(new CaptionPanel(this)),
+      model_([this](std::u16string_view text) { label1_->SetCaption(text); }, MakeQtDialogs(this),
+             std::move(fill)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(ToQString(layout::WindowTitle));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The background is painted, not set in the palette: children and the dialogs would inherit it.
+    label1_->setGeometry(ToPixels(layout::PanelRect));
+
+    for (std::size_t i = 0; i < layout::Buttons.size(); ++i) {
+        const auto& spec = layout::Buttons[i];
+        std::optional<QColor> face;
+        if (spec.face) face = ToQColor(*spec.face);
+        auto* button = new CaptionButton(ToQString(spec.caption), face, this);
+        button->setObjectName(QString::fromLatin1(spec.name.data(), static_cast<qsizetype>(spec.name.size())));
+        button->setGeometry(ToPixels(spec.rect));
+        button->setToolTip(ToolTipText(spec.toolTip));
+        button->setAccessibleName(button->text());
+        button->setAccessibleDescription(button->toolTip());
+        button->setFocusPolicy(spec.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        connect(button, &QPushButton::clicked, this, [this, command = spec.command] { model_.Click(command); });
+        commands_[i] = button;
+    }
+    // The buttons are declared in tab order; the panel, at tab index 1, never takes the focus.
+    for (std::size_t i = 1; i < commands_.size(); ++i) setTabOrder(commands_[i - 1], commands_[i]);
+
+    model_.Load();
+
+    setGeometry(ToPixels(layout::ClientArea));
+    commands_.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(layout::WindowBackground));
+}
+
+void Form1::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const int x = at.x() * layout::TwipsPerPixelAt96Dpi + layout::TwipsPerPixelAt96Dpi / 2;
+    const int y = at.y() * layout::TwipsPerPixelAt96Dpi + layout::TwipsPerPixelAt96Dpi / 2;
+    if (event->button() == Qt::LeftButton && layout::IsBareSurface(x, y)) model_.DblClick();
+    event->accept();
+}
+
+void Form1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+        // The window cannot be maximized: undo a request that the window system let through.
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        });
+    }
+}
+
+}  // namespace kravi

@@ -1,0 +1,120 @@
+#pragma once
+// The window Form1 as data, free of any toolkit: its geometry in twips (1/1440 inch), texts, colours by value
+// or by system role, the panel's font, the keyboard order, and which surface opens the about message.
+// A front end renders and wires this description; it writes none of it again.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+namespace kravi::layout {
+
+inline constexpr int TwipsPerInch = 1440;
+inline constexpr int TwipsPerPixelAt96Dpi = TwipsPerInch / 96;  // 15
+
+struct TwipRect {
+    int left, top, width, height;
+
+    [[nodiscard]] constexpr bool Contains(int x, int y) const noexcept {
+        return x >= left && x < left + width && y >= top && y < top + height;
+    }
+};
+
+// Logical pixels at 96 dots per inch; the toolkit scales them to the screen's density.
+[[nodiscard]] constexpr int ToPixels(int twips) noexcept { return twips / TwipsPerPixelAt96Dpi; }
+
+struct Rgb {
+    std::uint8_t red, green, blue;
+    constexpr bool operator==(const Rgb&) const = default;
+};
+
+// Colours the window system defines; Windows numbers them for GetSysColor.
+enum class SystemColour {
+    ScrollBar = 0,               // COLOR_SCROLLBAR
+    InactiveCaptionText = 19,    // COLOR_INACTIVECAPTIONTEXT
+};
+
+using Colour = std::variant<Rgb, SystemColour>;
+
+// Where the window system has no such colours to ask for, the values Windows 10 and 11 ship by default.
+[[nodiscard]] constexpr Rgb DefaultValue(SystemColour colour) noexcept {
+    switch (colour) {
+    case SystemColour::ScrollBar: return {200, 200, 200};
+    case SystemColour::InactiveCaptionText: return {0, 0, 0};
+    }
+    return {0, 0, 0};
+}
+
+// The window.
+inline constexpr std::u16string_view WindowTitle = u"Zudedezazovar Кравиологии v1.2.  400";
+inline constexpr TwipRect ClientArea{2370, 2520, 7800, 6720};  // relative to the screen
+inline constexpr Colour WindowBackground = SystemColour::InactiveCaptionText;
+inline constexpr Rgb WindowForeground{192, 255, 255};  // nothing is drawn in it; the controls do not inherit it
+
+// The panel Label1.
+struct PanelFont {
+    std::u16string_view family;
+    int points;
+    int weight;   // 700: bold
+    int charset;  // 204: Cyrillic
+};
+
+inline constexpr TwipRect PanelRect{120, 0, 7455, 5295};
+inline constexpr Rgb PanelBackground{0, 0, 255};
+inline constexpr Rgb PanelText{0, 255, 0};
+inline constexpr PanelFont PanelFace{u"Comic Sans MS", 18, 700, 204};
+inline constexpr std::u16string_view PanelToolTip =
+    u"ИЗвращение свойства - ПРЕвращение его в свою противоположность (напр., Любовь - в Ненависть). "
+    u"ИЗвращение  Обратной эволюции  не имеет (закон Гривло).";
+
+// The buttons, in their tab order; the panel stands between Command1 and Command2 at tab index 1.
+enum class Command { Random, StepBack, GoToNumber, StepForward };
+
+struct ButtonSpec {
+    std::string_view name;
+    Command command;
+    TwipRect rect;
+    std::u16string_view caption;
+    std::u16string_view toolTip;
+    std::optional<SystemColour> face;  // painted by the program; standard face when empty
+    int tabIndex;
+    bool tabStop;
+};
+
+inline constexpr std::array<ButtonSpec, 4> Buttons{{
+    {"Command1", Command::Random, {240, 5520, 1575, 855}, u"Случайно из курса Кравиологии",
+     u"Не доверять позорнее, чем быть обманутым. На этом  все Мы и ловимся! ", SystemColour::ScrollBar, 0, true},
+    {"Command2", Command::StepBack, {2040, 5520, 1695, 855}, u"По курсу Кравиологии -1 ",
+     u"ИСТЕРИКА - безобрАзный и безОбразный ПЛАЧ!", SystemColour::ScrollBar, 2, false},
+    {"Command3", Command::GoToNumber, {3960, 5520, 1575, 855}, u"Начать с перла №",
+     u"Фенотип поля стоимости - взаимосозидающая война импредикалов.", std::nullopt, 3, true},
+    {"Command4", Command::StepForward, {6000, 5520, 1575, 855}, u"По курсу Кравиологии +1",
+     u"Кравиологию надо изучать, а не читать как \"Унесённые ветром\".\r\n\r\n", std::nullopt, 4, true},
+}};
+inline constexpr int PanelTabIndex = 1;
+
+// The texts of the window's own two handlers.
+inline constexpr std::u16string_view WelcomeText =
+    u"                                                ДОБРО ПОЖАЛОВАТЬ В ЦАРСТВО КРАВИОЛОГИИ !";
+inline constexpr std::u16string_view AboutText =
+    u"Меня надо любить или не любить и тогда все проблемы с пониманием или непониманием Меня отлетят.";
+inline constexpr std::u16string_view AboutTitle = u"Кравиология о Себе:";
+
+// The window's bare surface: inside the client area where neither the panel nor a button lies. Only a
+// double click there opens the about message. x and y in twips from the client area's corner.
+[[nodiscard]] constexpr bool IsBareSurface(int x, int y) noexcept {
+    if (!TwipRect{0, 0, ClientArea.width, ClientArea.height}.Contains(x, y)) return false;
+    if (PanelRect.Contains(x, y)) return false;
+    for (const auto& button : Buttons) {
+        if (button.rect.Contains(x, y)) return false;
+    }
+    return true;
+}
+
+static_assert(WelcomeText.substr(0, 48).find_first_not_of(u' ') == std::u16string_view::npos && WelcomeText[48] != u' ');
+static_assert(PanelRect.left + PanelRect.width == 7575 && ClientArea.width - 7575 == 225);
+static_assert(ToPixels(ClientArea.width) == 520 && ToPixels(ClientArea.height) == 448);
+
+}  // namespace kravi::layout
