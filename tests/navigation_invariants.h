@@ -3,6 +3,8 @@
 // caption the panel was given a whole entry of it.
 
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "navigation_harness.h"
@@ -14,12 +16,13 @@ inline std::string BrokenInvariant(const World& world, std::size_t captionsCheck
     const auto& state = world.navigation.state();
     if (state.CoursePosition < 0 || state.CoursePosition > MaxEntryIndex) return "course position outside the table";
     if (state.LastRandomIndex < 0 || state.LastRandomIndex > MaxEntryIndex) return "random index outside the table";
+    static const std::unordered_set<std::u16string_view> entries = [] {
+        std::unordered_set<std::u16string_view> texts;
+        for (std::size_t index = 0; index < EntryCount; ++index) texts.insert(ContentText(index));
+        return texts;
+    }();
     for (std::size_t i = captionsChecked; i < world.captions.size(); ++i) {
-        bool whole = false;
-        for (int index = 0; index <= MaxEntryIndex && !whole; ++index) {
-            whole = world.captions[i] == world.table.Entry(index).value();
-        }
-        if (!whole) return "a caption that is no whole entry";
+        if (entries.count(world.captions[i]) == 0) return "a caption that is no whole entry";
     }
     return {};
 }

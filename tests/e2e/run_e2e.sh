@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs the end-to-end test of the real program: starts its own X server (Xvfb), a session bus, the
+# accessibility bus and a window manager (openbox), runs the driver, then stops each of them by its
+# process id.  Usage: run_e2e.sh PROGRAM ARTIFACT_DIR
+set -uo pipefail
+program=$1
+artifacts=$2
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$artifacts"
+
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null; done
+  wait 2>/dev/null
+  [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+# A display number of our own.
+display=""
+for n in $(seq $((100 + RANDOM % 400)) 600); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free display"; exit 1; }
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$artifacts/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$artifacts/xvfb.log"; exit 1; }
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+eval "$(dbus-launch --sh-syntax)"
+export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$artifacts/at-spi.log" 2>&1 &
+pids+=($!)
+openbox >"$artifacts/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+/usr/bin/python3 "$here/e2e_window.py" --program "$program" --artifacts "$artifacts"

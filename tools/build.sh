@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The two entry points of a fresh checkout on Debian 12.
+#   tools/build.sh run    set up, build, and start the program
+#   tools/build.sh test   set up, build with and without the sanitizers, and run every test in both builds
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+bash tools/setup.sh
+
+configure_and_build() {
+  cmake --preset "$1" -DKRAVI_WERROR=ON >/dev/null
+  cmake --build --preset "$1" --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    configure_and_build default
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "No desktop here: start it as  xvfb-run -a build/default/app/kraviology" >&2
+      exit 1
+    fi
+    exec build/default/app/kraviology
+    ;;
+  test)
+    for preset in default asan; do
+      echo "== $preset"
+      configure_and_build "$preset"
+      ctest --preset "$preset"
+    done
+    ;;
+  *)
+    echo "usage: tools/build.sh run|test" >&2
+    exit 2
+    ;;
+esac
