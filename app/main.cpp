@@ -1,7 +1,6 @@
 // kraviology: makes the application, opens the one window Form1, and runs until it is closed.
 
 #include <QApplication>
-#include <QIcon>
 
 #include "form1.h"
 #include "qt_text.h"
@@ -11,7 +10,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("kraviology"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QApplication::setOrganizationName(kravi::ToQString(u"КРАВИЯ"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kraviology.ico")));
 
     kravi::Form1 form;
     form.show();

@@ -9,6 +9,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -360,6 +361,9 @@ struct PatternFacts {
     std::size_t symbols, marks, longestRun;
     std::u16string_view opening;
 };
+
+// Test names and failure reports show the row by its name.
+void PrintTo(const PatternFacts& row, std::ostream* out) { *out << row.name; }
 
 class MasterPattern : public ::testing::TestWithParam<PatternFacts> {};
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "int16_math.h"
@@ -17,6 +18,9 @@ struct RoundCase {
     double x;
     std::optional<int> expected;  // nullopt: overflow
 };
+
+// Test names and failure reports show the row by its name.
+void PrintTo(const RoundCase& row, std::ostream* out) { *out << row.name; }
 
 class RoundToInt16Test : public ::testing::TestWithParam<RoundCase> {};
 
@@ -56,6 +60,9 @@ struct TextCase {
     std::u16string text;
     std::optional<int> expected;  // nullopt: conversion failure
 };
+
+// Test names and failure reports show the row by its name.
+void PrintTo(const TextCase& row, std::ostream* out) { *out << row.name; }
 
 class TextToInt16Test : public ::testing::TestWithParam<TextCase> {};
 

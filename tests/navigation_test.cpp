@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,9 @@ struct GoToCase {
     std::optional<int> entered;            // LastEnteredNumber afterwards; nullopt: unchanged
 };
 
+// Test names and failure reports show the row by its name.
+void PrintTo(const GoToCase& row, std::ostream* out) { *out << row.name; }
+
 class GoToNumberTest : public ::testing::TestWithParam<GoToCase> {};
 
 TEST_P(GoToNumberTest, Outcome) {
@@ -185,6 +189,9 @@ struct DrawCase {
     float u;
     int index;
 };
+
+// Test names and failure reports show the row by its name.
+void PrintTo(const DrawCase& row, std::ostream* out) { *out << row.name; }
 
 class RandomDraw : public ::testing::TestWithParam<DrawCase> {};
 

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -31,6 +32,7 @@ Form1::Form1(Form1Model::Fill fill)
              std::move(fill)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(layout::WindowTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/kraviology.ico")));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The background is painted, not set in the palette: children and the dialogs would inherit it.
     label1_->setGeometry(ToPixels(layout::PanelRect));
