@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
 
 #include "qt_text.h"
 
@@ -30,9 +29,11 @@ Dialogs MakeQtDialogs(QWidget* parent) {
         dialog.setTextValue(ToQString(defaultText));
         dialog.setWindowModality(Qt::ApplicationModal);
         // The default is selected, so typing replaces it.
-        QTimer::singleShot(0, &dialog, [&dialog] {
-            if (auto* edit = dialog.findChild<QLineEdit*>()) edit->selectAll();
-        });
+        QMetaObject::invokeMethod(
+            &dialog, [&dialog] {
+                if (auto* edit = dialog.findChild<QLineEdit*>()) edit->selectAll();
+            },
+            Qt::QueuedConnection);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.textValue().toStdU16String();
     };

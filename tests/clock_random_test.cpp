@@ -44,7 +44,8 @@ TEST(ClockRandom, TheClockReadingChangesTheSeed) {
 }
 
 TEST(ClockRandom, SameClockAndStateGiveTheSameDraws) {
-    std::uint64_t a = 0, b = 0;
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
     ClockRandom first([&a] { return a += 10; }, 5);
     ClockRandom second([&b] { return b += 10; }, 5);
     for (int i = 0; i < 100; ++i) {

@@ -161,7 +161,7 @@ std::u16string_view AfterNumber(int index) {
     return text.substr(digits);
 }
 
-std::vector<Segment> EntrySegments(int index) { return Segments(AfterNumber(index), Star.count(index) != 0); }
+std::vector<Segment> EntrySegments(int index) { return Segments(AfterNumber(index), Star.contains(index)); }
 
 // The words of an entry that stand after its first stretch of filler that follows the saying.
 std::vector<std::u16string_view> TextInsideFiller(int index) {
@@ -248,7 +248,7 @@ TEST(ContentShape, HeadsByGroup) {
         EXPECT_EQ(Text(i).substr(0, head.size()), head) << i;
     }
     for (int i : HashNumbered) {
-        const auto head = Number(i) + (HashSpaced.count(i) != 0 ? u" #" : u"#");
+        const auto head = Number(i) + (HashSpaced.contains(i) ? u" #" : u"#");
         EXPECT_EQ(Text(i).substr(0, head.size()), head) << i;
     }
     // 369: one space, the pattern's first character, then the saying at once.
@@ -269,7 +269,8 @@ TEST(ContentShape, LengthsOfEachGroupAndOfTheFixedEntries) {
         {"hash", Without(Hash, {369}), 289, 629},
     };
     for (const auto& group : groups) {
-        std::size_t low = SIZE_MAX, high = 0;
+        std::size_t low = SIZE_MAX;
+        std::size_t high = 0;
         for (int i : group.members) {
             low = std::min(low, Text(i).size());
             high = std::max(high, Text(i).size());
@@ -284,7 +285,8 @@ TEST(ContentShape, LengthsOfEachGroupAndOfTheFixedEntries) {
 }
 
 TEST(ContentShape, TotalsOfCharactersAndSpaces) {
-    std::size_t characters = 0, spaces = 0;
+    std::size_t characters = 0;
+    std::size_t spaces = 0;
     for (auto text : ContentTexts) {
         characters += text.size();
         spaces += static_cast<std::size_t>(std::count(text.begin(), text.end(), u' '));
@@ -294,7 +296,8 @@ TEST(ContentShape, TotalsOfCharactersAndSpaces) {
 }
 
 TEST(ContentShape, CharactersAreWindows1251CyrillicOrPrintableAscii) {
-    Indexes ellipsis, middleDot;
+    Indexes ellipsis;
+    Indexes middleDot;
     for (int i = 0; i <= MaxEntryIndex; ++i) {
         for (char16_t c : Text(i)) {
             const bool ascii = c >= 0x20 && c <= 0x7E;
@@ -310,7 +313,8 @@ TEST(ContentShape, CharactersAreWindows1251CyrillicOrPrintableAscii) {
 }
 
 TEST(ContentShape, RunsOfSpacesInTextsWithoutFiller) {
-    std::size_t withLongRun = 0, longest = 0;
+    std::size_t withLongRun = 0;
+    std::size_t longest = 0;
     for (int i : NoFiller) {
         const auto runs = SpaceRuns(Text(i));
         const auto top = runs.empty() ? 1 : *std::max_element(runs.begin(), runs.end());
@@ -330,7 +334,9 @@ TEST(ContentShape, RunsOfSpacesInTextsWithoutFiller) {
 }
 
 TEST(ContentShape, TrailingSpaces) {
-    std::size_t endInSpace = 0, single = 0, several = 0;
+    std::size_t endInSpace = 0;
+    std::size_t single = 0;
+    std::size_t several = 0;
     std::map<std::string, std::size_t> byGroup;
     for (int i = 0; i <= MaxEntryIndex; ++i) {
         const auto trailing = TrailingSpaces(Text(i));
@@ -341,7 +347,7 @@ TEST(ContentShape, TrailingSpaces) {
             ++several;
             EXPECT_LE(trailing, 11U) << i;
         }
-        byGroup[NoFiller.count(i) ? "none" : Star.count(i) ? "star" : "hash"]++;
+        byGroup[NoFiller.contains(i) ? "none" : Star.contains(i) ? "star" : "hash"]++;
     }
     EXPECT_EQ(endInSpace, 231U);
     EXPECT_EQ(single, 208U);
@@ -410,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FillerForms, EveryStretchOfFillerIsCutFromItsPattern) {
     std::size_t wholeStretches = 0;
     for (int i : Join({Star, Hash})) {
-        const auto pattern = Star.count(i) != 0 ? StarPattern : HashPattern;
+        const auto pattern = Star.contains(i) ? StarPattern : HashPattern;
         bool single = true;
         for (const auto& segment : EntrySegments(i)) {
             if (!segment.filler) continue;
@@ -448,14 +454,14 @@ TEST(FillerForms, SayingFirstMostlyFollowedByOneWholePeriod) {
 
 TEST(FillerForms, PatternFirstOpensWithTheFirstCharactersOfThePattern) {
     for (int i : Join({StarAround, HashNumbered})) {
-        const bool star = Star.count(i) != 0;
+        const bool star = Star.contains(i);
         const auto pattern = star ? StarPattern : HashPattern;
         auto after = AfterNumber(i);
-        if (HashSpaced.count(i) != 0) after.remove_prefix(1);
+        if (HashSpaced.contains(i)) after.remove_prefix(1);
         std::size_t k = 0;
         while (k < after.size() && after[k] == pattern[k]) ++k;
         EXPECT_GE(k, 1U) << i;
-        if (ClosingOnly.count(i) != 0) {
+        if (ClosingOnly.contains(i)) {
             EXPECT_EQ(k, 96U) << i;
         } else {
             EXPECT_LE(k, star ? 27U : 14U) << i;
@@ -470,10 +476,10 @@ TEST(FillerForms, PatternFirstOpensWithTheFirstCharactersOfThePattern) {
 TEST(FillerForms, PatternFirstResumesWhereTheSayingBrokeIt) {
     std::size_t resumedExactly = 0;
     for (int i : Join({Range(226, 238), Range(240, 266), Range(293, 378)})) {
-        const bool star = Star.count(i) != 0;
+        const bool star = Star.contains(i);
         const auto pattern = star ? StarPattern : HashPattern;
         auto after = AfterNumber(i);
-        if (HashSpaced.count(i) != 0 || i == 369) after.remove_prefix(1);
+        if (HashSpaced.contains(i) || i == 369) after.remove_prefix(1);
         std::size_t k = 0;
         while (k < after.size() && after[k] == pattern[k]) ++k;
         const auto suffix = pattern.substr(k);
@@ -506,7 +512,7 @@ TEST(TextInFiller, TheTwentyFourEntriesAndWhatTheyCarry) {
                               297, 310, 324, 330, 333, 341, 374, 378, 390, 391, 399, 400};
     Indexes found;
     for (int i : Join({Star, Hash})) {
-        if (ClosingOnly.count(i) == 0 && !TextInsideFiller(i).empty()) found.insert(i);
+        if (!ClosingOnly.contains(i) && !TextInsideFiller(i).empty()) found.insert(i);
     }
     EXPECT_EQ(found, expected);
     const std::regex reference(R"((С|с)м\. ?(начало )?[0-9]+)");

@@ -52,42 +52,45 @@ TEST(Course, FreshWindowStartsAtZeroWithNothingRemembered) {
     EXPECT_EQ(world.navigation.state().LastEnteredNumber, 0);
 }
 
-TEST(Course, StepBackOnAFreshWindowGivesTheLowerLimit) {
+enum class Step { Back, Forward };
+
+struct StepCase {
+    const char* name;
+    int startAt;
+    Step step;
+    std::vector<int> captions;  // entries the panel is given; none: it keeps what it showed
+    std::vector<Message> messages;
+    int position;
+};
+
+// Test names and failure reports show the row by its name.
+void PrintTo(const StepCase& row, std::ostream* out) { *out << row.name; }
+
+class StepTest : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(StepTest, Outcome) {
+    const auto& c = GetParam();
     World world;
-    world.navigation.StepBack();
-    EXPECT_EQ(world.messages, std::vector<Message>{LowerLimit});
-    EXPECT_TRUE(world.captions.empty()) << "the panel keeps what it showed";
-    EXPECT_EQ(world.navigation.state().CoursePosition, 0);
+    if (c.startAt != 0) StartAt(world, c.startAt);
+    c.step == Step::Back ? world.navigation.StepBack() : world.navigation.StepForward();
+    std::vector<std::u16string> expected;
+    for (int index : c.captions) expected.push_back(world.Entry(index));
+    EXPECT_EQ(world.captions, expected);
+    EXPECT_EQ(world.messages, c.messages);
+    EXPECT_EQ(world.navigation.state().CoursePosition, c.position);
 }
 
-TEST(Course, StepForwardOnAFreshWindowShowsEntryOne) {
-    World world;
-    world.navigation.StepForward();
-    EXPECT_EQ(world.captions, std::vector<std::u16string>{world.Entry(1)});
-    EXPECT_TRUE(world.messages.empty());
-    EXPECT_EQ(world.navigation.state().CoursePosition, 1);
-}
-
-TEST(Course, StepForwardAtTheUpperLimit) {
-    World world;
-    StartAt(world, 400);
-    world.navigation.StepForward();
-    EXPECT_EQ(world.messages, std::vector<Message>{UpperLimit});
-    EXPECT_TRUE(world.captions.empty());
-    EXPECT_EQ(world.navigation.state().CoursePosition, 400);
-}
-
-TEST(Course, StepBackFromOneReachesZeroThenTheLimit) {
-    World world;
-    StartAt(world, 1);
-    world.navigation.StepBack();
-    EXPECT_EQ(world.captions, std::vector<std::u16string>{world.Entry(0)});
-    EXPECT_TRUE(world.messages.empty());
-    world.navigation.StepBack();
-    EXPECT_EQ(world.messages, std::vector<Message>{LowerLimit});
-    EXPECT_EQ(world.captions.size(), 1U);
-    EXPECT_EQ(world.navigation.state().CoursePosition, 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Course, StepTest,
+    ::testing::Values(
+        // A fresh window: back meets the lower limit and the panel keeps its text; forward shows entry 1.
+        StepCase{"back_on_a_fresh_window", 0, Step::Back, {}, {LowerLimit}, 0},
+        StepCase{"forward_on_a_fresh_window", 0, Step::Forward, {1}, {}, 1},
+        StepCase{"back_from_one_to_zero", 1, Step::Back, {0}, {}, 0},
+        StepCase{"back_from_the_end", 400, Step::Back, {399}, {}, 399},
+        StepCase{"forward_to_the_end", 399, Step::Forward, {400}, {}, 400},
+        StepCase{"forward_at_the_upper_limit", 400, Step::Forward, {}, {UpperLimit}, 400}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Course, WalksTheWholeTableBothWays) {
     World world;

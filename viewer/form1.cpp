@@ -1,9 +1,9 @@
 #include "form1.h"
 
+#include <QAccessibleWidget>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include "caption_button.h"
 #include "caption_panel.h"
@@ -19,6 +19,14 @@ QRect ToPixels(const layout::TwipRect& rect) {
             layout::ToPixels(rect.height)};
 }
 
+// Assistive technology sees the window as a window (a frame), not as the plain surface a QWidget would be.
+QAccessibleInterface* AccessibleForm1(const QString& className, QObject* object) {
+    if (className == QLatin1String("kravi::Form1") && object != nullptr && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 // Qt shows the line breaks of a tooltip as \n.
 QString ToolTipText(std::u16string_view text) { return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
@@ -30,6 +38,8 @@ Form1::Form1(Form1Model::Fill fill)
       label1_(new CaptionPanel(this)),
       model_([this](std::u16string_view text) { label1_->SetCaption(text); }, MakeQtDialogs(this),
              std::move(fill)) {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(AccessibleForm1), true);
+    Q_UNUSED(accessibleAsWindow);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(layout::WindowTitle));
     setWindowIcon(QIcon(QStringLiteral(":/kraviology.ico")));
@@ -78,9 +88,9 @@ void Form1::changeEvent(QEvent* event) {
     if (event->type() != QEvent::WindowStateChange) return;
     if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
         // The window cannot be maximized: undo a request that the window system let through.
-        QTimer::singleShot(0, this, [this] {
-            setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        });
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); },
+            Qt::QueuedConnection);
     }
 }
 

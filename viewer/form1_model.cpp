@@ -15,7 +15,7 @@ void Form1Model::Load() {
     fill_(table_);
 }
 
-void Form1Model::DblClick() { dialogs_.ShowMessage(layout::AboutText, layout::AboutTitle); }
+void Form1Model::DblClick() const { dialogs_.ShowMessage(layout::AboutText, layout::AboutTitle); }
 
 void Form1Model::Click(layout::Command command) {
     switch (command) {

@@ -27,7 +27,7 @@ public:
     void Load();
 
     // A double click on the window's bare surface.
-    void DblClick();
+    void DblClick() const;
 
     void Click(layout::Command command);
 

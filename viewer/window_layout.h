@@ -3,6 +3,7 @@
 // or by system role, the panel's font, the keyboard order, and which surface opens the about message.
 // A front end renders and wires this description; it writes none of it again.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -107,10 +108,7 @@ inline constexpr std::u16string_view AboutTitle = u"Кравиология о С
 [[nodiscard]] constexpr bool IsBareSurface(int x, int y) noexcept {
     if (!TwipRect{0, 0, ClientArea.width, ClientArea.height}.Contains(x, y)) return false;
     if (PanelRect.Contains(x, y)) return false;
-    for (const auto& button : Buttons) {
-        if (button.rect.Contains(x, y)) return false;
-    }
-    return true;
+    return std::ranges::none_of(Buttons, [x, y](const ButtonSpec& button) { return button.rect.Contains(x, y); });
 }
 
 static_assert(WelcomeText.substr(0, 48).find_first_not_of(u' ') == std::u16string_view::npos && WelcomeText[48] != u' ');

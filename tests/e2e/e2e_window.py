@@ -80,7 +80,8 @@ class Program:
         return None
 
     def main_window(self):
-        return next(child for child in self.app if child is not None and child.name == TITLE)
+        return next(child for child in self.app if child is not None and child.name == TITLE
+                    and child.getRoleName() == "frame")
 
     def descendants(self, node, role: str):
         out = []
