@@ -15,6 +15,12 @@ void Fill(benchmark::State& state) {
         kravi::FillAphorismTable(table);
         benchmark::DoNotOptimize(table);
     }
+    // What the filled table holds: its slots and their texts.
+    kravi::AphorismTable table;
+    kravi::FillAphorismTable(table);
+    std::size_t bytes = sizeof table;
+    for (int i = 0; i <= kravi::MaxEntryIndex; ++i) bytes += table.Entry(i).value().size() * sizeof(char16_t);
+    state.counters["table_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(Fill);
 

@@ -27,6 +27,14 @@ QAccessibleInterface* AccessibleForm1(const QString& className, QObject* object)
     return nullptr;
 }
 
+void ExposeAsWindowToAssistiveTechnology() {
+    static const bool installed = [] {
+        QAccessible::installFactory(AccessibleForm1);
+        return true;
+    }();
+    (void)installed;
+}
+
 // Qt shows the line breaks of a tooltip as \n.
 QString ToolTipText(std::u16string_view text) { return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
@@ -38,8 +46,7 @@ Form1::Form1(Form1Model::Fill fill)
       label1_(new CaptionPanel(this)),
       model_([this](std::u16string_view text) { label1_->SetCaption(text); }, MakeQtDialogs(this),
              std::move(fill)) {
-    static const bool accessibleAsWindow = (QAccessible::installFactory(AccessibleForm1), true);
-    Q_UNUSED(accessibleAsWindow);
+    ExposeAsWindowToAssistiveTechnology();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(layout::WindowTitle));
     setWindowIcon(QIcon(QStringLiteral(":/kraviology.ico")));
@@ -77,9 +84,8 @@ void Form1::paintEvent(QPaintEvent* /*event*/) {
 
 void Form1::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    const int x = at.x() * layout::TwipsPerPixelAt96Dpi + layout::TwipsPerPixelAt96Dpi / 2;
-    const int y = at.y() * layout::TwipsPerPixelAt96Dpi + layout::TwipsPerPixelAt96Dpi / 2;
-    if (event->button() == Qt::LeftButton && layout::IsBareSurface(x, y)) model_.DblClick();
+    const bool bare = layout::IsBareSurface(layout::PixelCentreToTwips(at.x()), layout::PixelCentreToTwips(at.y()));
+    if (event->button() == Qt::LeftButton && bare) model_.DblClick();
     event->accept();
 }
 

@@ -26,6 +26,11 @@ struct TwipRect {
 // Logical pixels at 96 dots per inch; the toolkit scales them to the screen's density.
 [[nodiscard]] constexpr int ToPixels(int twips) noexcept { return twips / TwipsPerPixelAt96Dpi; }
 
+// The centre of a logical pixel, in twips.
+[[nodiscard]] constexpr int PixelCentreToTwips(int pixel) noexcept {
+    return pixel * TwipsPerPixelAt96Dpi + TwipsPerPixelAt96Dpi / 2;
+}
+
 struct Rgb {
     std::uint8_t red, green, blue;
     constexpr bool operator==(const Rgb&) const = default;
@@ -95,6 +100,17 @@ inline constexpr std::array<ButtonSpec, 4> Buttons{{
      u"Кравиологию надо изучать, а не читать как \"Унесённые ветром\".\r\n\r\n", std::nullopt, 4, true},
 }};
 inline constexpr int PanelTabIndex = 1;
+
+// The tab indexes 0..4 are the buttons' and the panel's, each once, and the buttons are listed in their order.
+[[nodiscard]] constexpr bool TabIndexesAreInOrder() noexcept {
+    int expected = 0;
+    for (const auto& button : Buttons) {
+        if (expected == PanelTabIndex) ++expected;
+        if (button.tabIndex != expected++) return false;
+    }
+    return true;
+}
+static_assert(TabIndexesAreInOrder());
 
 // The texts of the window's own two handlers.
 inline constexpr std::u16string_view WelcomeText =

@@ -1,0 +1,61 @@
+// The window's description, free of any toolkit: which points are its bare surface, and the units.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "window_layout.h"
+
+namespace kravi::layout {
+namespace {
+
+struct SurfaceCase {
+    const char* name;
+    int x, y;  // twips from the client area's corner
+    bool bare;
+};
+
+// Test names and failure reports show the row by its name.
+void PrintTo(const SurfaceCase& row, std::ostream* out) { *out << row.name; }
+
+class BareSurface : public ::testing::TestWithParam<SurfaceCase> {};
+
+TEST_P(BareSurface, OnlyWhereNoControlLies) { EXPECT_EQ(IsBareSurface(GetParam().x, GetParam().y), GetParam().bare); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, BareSurface,
+    ::testing::Values(
+        SurfaceCase{"left_strip", 60, 3000, true}, SurfaceCase{"last_twip_left_of_the_panel", 119, 3000, true},
+        SurfaceCase{"panel_left_edge", 120, 3000, false}, SurfaceCase{"panel_middle", 3900, 2600, false},
+        SurfaceCase{"panel_last_twip", 7574, 5294, false}, SurfaceCase{"right_strip", 7575, 3000, true},
+        SurfaceCase{"gap_under_the_panel", 3900, 5400, true}, SurfaceCase{"left_of_command1", 200, 5900, true},
+        SurfaceCase{"command1", 1000, 5900, false}, SurfaceCase{"between_command1_and_command2", 1900, 5900, true},
+        SurfaceCase{"command2", 2800, 5900, false}, SurfaceCase{"command3", 4700, 5900, false},
+        SurfaceCase{"between_command3_and_command4", 5700, 5900, true}, SurfaceCase{"command4", 6700, 5900, false},
+        SurfaceCase{"strip_below_the_buttons", 3900, 6500, true}, SurfaceCase{"outside_the_client_area", 7900, 100, false},
+        SurfaceCase{"above_the_client_area", 100, -1, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Units, FifteenTwipsToAPixelAt96Dpi) {
+    EXPECT_EQ(ToPixels(ClientArea.left), 158);
+    EXPECT_EQ(ToPixels(ClientArea.top), 168);
+    EXPECT_EQ(ToPixels(PanelRect.width), 497);
+    EXPECT_EQ(ToPixels(Buttons[1].rect.width), 113);
+    EXPECT_EQ(PixelCentreToTwips(8), 127);
+    EXPECT_TRUE(PanelRect.Contains(PixelCentreToTwips(8), 0));
+    EXPECT_FALSE(PanelRect.Contains(PixelCentreToTwips(7), 0));
+}
+
+TEST(Texts, WindowTextsAreExact) {
+    EXPECT_EQ(WindowTitle, u"Zudedezazovar Кравиологии v1.2.  400");
+    EXPECT_EQ(WelcomeText, std::u16string(48, u' ') + u"ДОБРО ПОЖАЛОВАТЬ В ЦАРСТВО КРАВИОЛОГИИ !");
+    EXPECT_EQ(AboutTitle, u"Кравиология о Себе:");
+    EXPECT_TRUE(Buttons[3].toolTip.ends_with(u"\r\n\r\n"));
+    EXPECT_EQ(std::get<SystemColour>(WindowBackground), SystemColour::InactiveCaptionText);
+    EXPECT_EQ(static_cast<int>(SystemColour::InactiveCaptionText), 19);
+    EXPECT_EQ(static_cast<int>(SystemColour::ScrollBar), 0);
+}
+
+}  // namespace
+}  // namespace kravi::layout
