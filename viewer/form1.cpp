@@ -55,17 +55,17 @@ Form1::Form1(Form1Model::Fill fill)
     label1_->setGeometry(ToPixels(layout::PanelRect));
 
     for (std::size_t i = 0; i < layout::Buttons.size(); ++i) {
-        const auto& spec = layout::Buttons[i];
+        const auto& described = layout::Buttons[i];
         std::optional<QColor> face;
-        if (spec.face) face = ToQColor(*spec.face);
-        auto* button = new CaptionButton(ToQString(spec.caption), face, this);
-        button->setObjectName(QString::fromLatin1(spec.name.data(), static_cast<qsizetype>(spec.name.size())));
-        button->setGeometry(ToPixels(spec.rect));
-        button->setToolTip(ToolTipText(spec.toolTip));
+        if (described.face) face = ToQColor(*described.face);
+        auto* button = new CaptionButton(ToQString(described.caption), face, this);
+        button->setObjectName(QString::fromLatin1(described.name.data(), static_cast<qsizetype>(described.name.size())));
+        button->setGeometry(ToPixels(described.rect));
+        button->setToolTip(ToolTipText(described.toolTip));
         button->setAccessibleName(button->text());
         button->setAccessibleDescription(button->toolTip());
-        button->setFocusPolicy(spec.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        connect(button, &QPushButton::clicked, this, [this, command = spec.command] { model_.Click(command); });
+        button->setFocusPolicy(described.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        connect(button, &QPushButton::clicked, this, [this, command = described.command] { model_.Click(command); });
         commands_[i] = button;
     }
     // The buttons are declared in tab order; the panel, at tab index 1, never takes the focus.
