@@ -5,13 +5,16 @@ Three images, each with its transparency mask: 32 x 32 in 2 colours, 32 x 32 in 
 16 colours. The motif: a white sheet drawn in perspective, a cyan band along its top edge and a grey shadow
 at its lower right, on a transparent ground.
 
-    tools/make_icon.py OUTPUT.ico
+    tools/make_icon.py OUTPUT.ico [OUTPUT.png]
+
+The PNG, when asked for, is the 32 x 32 image in 16 colours, for desktops that look icons up by name.
 """
 
 from __future__ import annotations
 
 import struct
 import sys
+import zlib
 
 # The standard 16-colour palette, as (red, green, blue).
 PALETTE_16 = [
@@ -126,12 +129,27 @@ def build_icon() -> bytes:
     return bytes(out)
 
 
+def build_png(image: list[list[int | None]]) -> bytes:
+    def chunk(kind: bytes, data: bytes) -> bytes:
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    size = len(image)
+    rows = b"".join(
+        b"\0" + b"".join(bytes((0, 0, 0, 0)) if c is None else bytes((*PALETTE_16[c], 255)) for c in row)
+        for row in image)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+
+
 def main() -> int:
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         print(__doc__, file=sys.stderr)
         return 2
     with open(sys.argv[1], "wb") as out:
         out.write(build_icon())
+    if len(sys.argv) == 3:
+        with open(sys.argv[2], "wb") as out:
+            out.write(build_png(draw(32)))
     return 0
 
 
