@@ -40,7 +40,7 @@ Checked<Int16> TextToInt16(std::u16string_view text) noexcept {
         negative = text.front() == u'-';
         text.remove_prefix(1);
     }
-    if (text.empty() || text.size() > 32) return CheckFailure::Conversion;
+    if (text.empty()) return CheckFailure::Conversion;
 
     // from_chars reads narrow text; the digits are copied down one by one after their check.
     std::string digits;

@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"minus_sign", u"-17", -17}, TextCase{"minus_zero", u"-0", 0}, TextCase{"leading_zeros", u"007", 7},
         TextCase{"spaces_around", u"  7 ", 7}, TextCase{"max", u"32767", 32767}, TextCase{"min", u"-32768", -32768},
         TextCase{"many_leading_zeros", u"00000000000000000012", 12},
+        TextCase{"very_many_leading_zeros", std::u16string(100, u'0') + u"400", 400},
         TextCase{"empty", u"", std::nullopt}, TextCase{"only_spaces", u"   ", std::nullopt},
         TextCase{"lone_plus", u"+", std::nullopt}, TextCase{"lone_minus", u"-", std::nullopt},
         TextCase{"sign_then_space", u"- 5", std::nullopt}, TextCase{"two_signs", u"+-5", std::nullopt},

@@ -268,7 +268,7 @@ def tune(sayings: dict[int, list[str]]) -> Knobs:
         for e in range(1, 260):
             knobs.extension[i] = e
             t = text(i)
-            if ending_ok(t, kind) and len(t) <= GROUP_RANGE[group_of(i)][1] - (i != 292):
+            if ending_ok(t, kind) and len(t) <= GROUP_RANGE[group_of(i)][1]:
                 allowed.append(e)
         choices[("extension", i)] = allowed
     for i in TRAILING_MULTI:
