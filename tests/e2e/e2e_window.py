@@ -27,6 +27,7 @@ PROMPT = ("Введите число от 0 до 400", "Кравия - движ�
 ABOUT = ("Меня надо любить или не любить и тогда все проблемы с пониманием или непониманием Меня отлетят.",
          "Кравиология о Себе:")
 CAPTIONS = ["Случайно из курса Кравиологии", "По курсу Кравиологии -1 ", "Начать с перла №", "По курсу Кравиологии +1"]
+TOOLTIP_2 = "ИСТЕРИКА - безобрАзный и безОбразный ПЛАЧ!"
 CLIENT = (158, 168, 520, 448)
 # Button centres and bare-surface points, relative to the client area.
 BUTTON_CENTRES = [(68, 396), (192, 396), (316, 396), (452, 396)]
@@ -273,6 +274,35 @@ def run(program_path: str, artifacts: Path, entries: list[str]) -> None:
         xdotool("mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "60", "1")
         time.sleep(1.0)
         check("a title-bar double click does not maximize", program.geometry() == CLIENT, f"{program.geometry()}")
+
+        # The title bar's maximize button, which openbox draws although the window asks for none.
+        frame_right = CLIENT[0] + CLIENT[2] + 1
+        xdotool("mousemove", str(frame_right - 27), str(CLIENT[1] - 11), "click", "1")
+        time.sleep(1.0)
+        check("the maximize button leaves the window as it was", program.geometry() == CLIENT, f"{program.geometry()}")
+
+        # Widening the window shows more background; nothing moves.
+        panel = program.descendants(program.main_window(), "label")[0]
+        extents = panel.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        before = (extents.x, extents.y, extents.width, extents.height)
+        xdotool("windowsize", program.window, "700", str(CLIENT[3]))
+        wait_for(lambda: program.geometry()[2] == 700, 5)
+        time.sleep(0.5)
+        wide = screenshot(artifacts, "kraviology-wide.png")
+        extents = panel.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        check("after widening, the panel stays in place", (extents.x, extents.y, extents.width, extents.height) == before,
+              f"{before} -> {(extents.x, extents.y, extents.width, extents.height)}")
+        check("the new area shows the background", pixel(wide, CLIENT[0] + 650, CLIENT[1] + 200) == BACKGROUND,
+              f"{pixel(wide, CLIENT[0] + 650, CLIENT[1] + 200)}")
+        xdotool("windowsize", program.window, str(CLIENT[2]), str(CLIENT[3]))
+        wait_for(lambda: program.geometry() == CLIENT, 5)
+
+        # A tooltip while the pointer rests on a button.
+        x, y = program.client_point(BUTTON_CENTRES[1])
+        xdotool("mousemove", str(x), str(y))
+        tip = wait_for(lambda: next((c for c in program.app if c is not None and c.getRoleName() == "tool tip"), None), 5)
+        check("Command2's tooltip shows", tip is not None and (tip.name == TOOLTIP_2 or TOOLTIP_2 in labels(tip)),
+              f"{tip.name if tip else None}")
 
         # Pixels: a short entry, so the lower part of the panel is bare blue.
         go_to(program, "73", "go to 73")
