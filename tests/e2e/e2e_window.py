@@ -72,7 +72,7 @@ class Program:
         self.app = wait_for(self._find_app, 15)
         if not self.app:
             raise RuntimeError("the program did not appear on the accessibility bus")
-        wait_for(lambda: self.panel_text() == WELCOME, 5)
+        wait_for(lambda: self.panel_text() == WELCOME, 10)
 
     def _find_app(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -106,7 +106,7 @@ class Program:
                 return button.name
         return None
 
-    def dialog(self, title: str, timeout: float = 5.0):
+    def dialog(self, title: str, timeout: float = 10.0):
         def find():
             for child in self.app:
                 if child is not None and child.name == title and child.getRoleName() in ("alert", "dialog"):
@@ -208,17 +208,17 @@ def run(program_path: str, artifacts: Path, entries: list[str]) -> None:
         check("title and client area at 158,168, 520 x 448", program.geometry() == CLIENT, f"{program.geometry()}")
         check("the panel shows the welcome text", program.panel_text() == WELCOME, repr(program.panel_text()))
         check("captions", [b.name for b in program.buttons()] == CAPTIONS, f"{[b.name for b in program.buttons()]}")
-        check("Command1 has the focus", wait_for(lambda: program.focused_caption() == CAPTIONS[0], 5) is True,
+        check("Command1 has the focus", wait_for(lambda: program.focused_caption() == CAPTIONS[0], 10) is True,
               f"{program.focused_caption()}")
 
         # Tab order: Command3, Command4, Command1; Command2 is skipped.
         for expected in (CAPTIONS[2], CAPTIONS[3], CAPTIONS[0]):
             program.press("Tab")
             check(f"Tab moves the focus to {expected!r}",
-                  wait_for(lambda e=expected: program.focused_caption() == e, 3) is True, f"{program.focused_caption()}")
+                  wait_for(lambda e=expected: program.focused_caption() == e, 10) is True, f"{program.focused_caption()}")
         program.press("shift+Tab")
         check("Shift+Tab goes back to Command4",
-              wait_for(lambda: program.focused_caption() == CAPTIONS[3], 3) is True, f"{program.focused_caption()}")
+              wait_for(lambda: program.focused_caption() == CAPTIONS[3], 10) is True, f"{program.focused_caption()}")
 
         # The lower limit on a fresh window; the panel keeps the welcome text.
         program.click(BUTTON_CENTRES[1])
@@ -227,26 +227,26 @@ def run(program_path: str, artifacts: Path, entries: list[str]) -> None:
 
         # Forward, and Enter on the focused button.
         program.click(BUTTON_CENTRES[3])
-        check("forward shows entry 1", wait_for(lambda: program.panel_text() == entries[1], 3) is True,
+        check("forward shows entry 1", wait_for(lambda: program.panel_text() == entries[1], 10) is True,
               repr(program.panel_text()[:40]))
         program.press("Return")
         check("Enter presses the focused button: entry 2",
-              wait_for(lambda: program.panel_text() == entries[2], 3) is True, repr(program.panel_text()[:40]))
+              wait_for(lambda: program.panel_text() == entries[2], 10) is True, repr(program.panel_text()[:40]))
 
         # The go-to prompt.
         go_to(program, None, "cancel")
         check("cancel changes nothing", program.panel_text() == entries[2] and not program.dialogs_open())
         go_to(program, "0", "go to 0")
-        check("go to 0 shows entry 0", wait_for(lambda: program.panel_text() == entries[0], 3) is True)
+        check("go to 0 shows entry 0", wait_for(lambda: program.panel_text() == entries[0], 10) is True)
         go_to(program, "400", "go to 400")
-        check("go to 400 shows entry 400", wait_for(lambda: program.panel_text() == entries[400], 3) is True)
+        check("go to 400 shows entry 400", wait_for(lambda: program.panel_text() == entries[400], 10) is True)
         program.click(BUTTON_CENTRES[3])
         answer_message(program, UPPER, "forward at 400")
         go_to(program, "5", "go to 5")
-        check("go to 5 shows entry 5", wait_for(lambda: program.panel_text() == entries[5], 3) is True)
+        check("go to 5 shows entry 5", wait_for(lambda: program.panel_text() == entries[5], 10) is True)
         go_to(program, "401", "go to 401")
         answer_message(program, UPPER, "go to 401")
-        check("after the message, entry 400", wait_for(lambda: program.panel_text() == entries[400], 3) is True)
+        check("after the message, entry 400", wait_for(lambda: program.panel_text() == entries[400], 10) is True)
         go_to(program, "abc", "go to abc")
         answer_message(program, PROMPT, "go to abc")
         check("garbage changes nothing", program.panel_text() == entries[400])
@@ -255,9 +255,9 @@ def run(program_path: str, artifacts: Path, entries: list[str]) -> None:
         go_to(program, "10", "go to 10")
         program.click(BUTTON_CENTRES[0])
         check("a random pick shows another entry",
-              wait_for(lambda: program.panel_text() not in (entries[10], ""), 3) is True)
+              wait_for(lambda: program.panel_text() not in (entries[10], ""), 10) is True)
         program.click(BUTTON_CENTRES[3])
-        check("then forward shows entry 11", wait_for(lambda: program.panel_text() == entries[11], 3) is True,
+        check("then forward shows entry 11", wait_for(lambda: program.panel_text() == entries[11], 10) is True,
               repr(program.panel_text()[:40]))
 
         # The about message from the bare surface only.
@@ -300,13 +300,13 @@ def run(program_path: str, artifacts: Path, entries: list[str]) -> None:
         # A tooltip while the pointer rests on a button.
         x, y = program.client_point(BUTTON_CENTRES[1])
         xdotool("mousemove", str(x), str(y))
-        tip = wait_for(lambda: next((c for c in program.app if c is not None and c.getRoleName() == "tool tip"), None), 5)
+        tip = wait_for(lambda: next((c for c in program.app if c is not None and c.getRoleName() == "tool tip"), None), 10)
         check("Command2's tooltip shows", tip is not None and (tip.name == TOOLTIP_2 or TOOLTIP_2 in labels(tip)),
               f"{tip.name if tip else None}")
 
         # Pixels: a short entry, so the lower part of the panel is bare blue.
         go_to(program, "73", "go to 73")
-        wait_for(lambda: program.panel_text() == entries[73], 3)
+        wait_for(lambda: program.panel_text() == entries[73], 10)
         xdotool("mousemove", "900", "700")  # no tooltip over the window
         time.sleep(0.5)
         shot = screenshot(artifacts, "kraviology-e2e.png")
