@@ -18,6 +18,7 @@ import time
 from pathlib import Path
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = "Zudedezazovar Кравиологии v1.2.  400"
 WELCOME = " " * 48 + "ДОБРО ПОЖАЛОВАТЬ В ЦАРСТВО КРАВИОЛОГИИ !"
@@ -180,6 +181,26 @@ def go_to(program: Program, typed: str | None, name: str) -> None:
     wait_for(lambda: program.dialog(PROMPT[1], 0.1) is None, 5)
 
 
+def announced_name_changes(program: Program, action) -> list[str]:
+    """The new names that the program announces on the accessibility bus while action runs."""
+    names: list[str] = []
+
+    def on_event(event) -> None:
+        try:
+            if event.source.getRoleName() == "label":
+                names.append(event.source.name)
+        except Exception:  # a source that went away meanwhile
+            pass
+
+    pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name")
+    loop = GLib.MainLoop()
+    GLib.timeout_add(300, lambda: (action(), False)[1])
+    GLib.timeout_add(2500, lambda: (loop.quit(), False)[1])
+    loop.run()
+    pyatspi.Registry.deregisterEventListener(on_event, "object:property-change:accessible-name")
+    return names
+
+
 def pixel(shot: Path, x: int, y: int) -> tuple[int, int, int]:
     out = subprocess.run(["convert", str(shot), "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-"],
                          check=True, capture_output=True, text=True).stdout
@@ -232,6 +253,12 @@ def run(program_path: str, artifacts: Path, entries: list[str]) -> None:
         program.press("Return")
         check("Enter presses the focused button: entry 2",
               wait_for(lambda: program.panel_text() == entries[2], 10) is True, repr(program.panel_text()[:40]))
+
+        # Assistive technology is told when the panel's text changes.
+        names = announced_name_changes(program, lambda: program.click(BUTTON_CENTRES[3]))
+        check("the panel's new text is announced", entries[3] in names, f"{[n[:20] for n in names]}")
+        program.click(BUTTON_CENTRES[1])
+        check("back to entry 2", wait_for(lambda: program.panel_text() == entries[2], 10) is True)
 
         # The go-to prompt.
         go_to(program, None, "cancel")
