@@ -56,8 +56,6 @@ const Indexes ClosingOnly = Range(392, 398);
 
 std::u16string_view Text(int index) { return ContentTexts.at(static_cast<std::size_t>(index)); }
 
-std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
-
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsLetter(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'А' && c <= u'я') || c == u'Ё' ||
@@ -226,7 +224,7 @@ TEST(ContentShape, EveryNumberButOneHeadsItsOwnText) {
             EXPECT_EQ(i, 369) << "only 369 has no number";
             continue;
         }
-        const auto number = std::stoi(Utf8(text.substr(0, digits)));
+        const auto number = std::stoi(ToUtf8(text.substr(0, digits)));
         EXPECT_EQ(number, i);
         EXPECT_TRUE(digits == 1 || text[0] != u'0') << "no leading zeros in " << i;
         ++heads[number];
@@ -421,7 +419,7 @@ TEST(FillerForms, EveryStretchOfFillerIsCutFromItsPattern) {
         for (const auto& segment : EntrySegments(i)) {
             if (!segment.filler) continue;
             const auto stretches = Stretches(segment.text, pattern);
-            ASSERT_TRUE(stretches.has_value()) << "entry " << i << ": " << Utf8(segment.text);
+            ASSERT_TRUE(stretches.has_value()) << "entry " << i << ": " << ToUtf8(segment.text);
             // Resumed a little off the break, a stretch left out or repeated: two stretches at most.
             EXPECT_LE(*stretches, 2) << i;
             single = single && *stretches == 1;
@@ -519,7 +517,7 @@ TEST(TextInFiller, TheTwentyFourEntriesAndWhatTheyCarry) {
     for (int i : {181, 215, 223, 243, 258, 281, 310}) {
         const auto inner = TextInsideFiller(i);
         const bool referring = std::any_of(inner.begin(), inner.end(), [&](std::u16string_view words) {
-            return std::regex_search(Utf8(words), reference);
+            return std::regex_search(ToUtf8(words), reference);
         });
         EXPECT_TRUE(referring) << i;
     }
@@ -542,17 +540,17 @@ TEST(TextInFiller, ClosingPhrase) {
 
 TEST(References, EighteenTextsReferToOthersByNumber) {
     const std::regex reference(R"((С|с)м\. ?(начало )?[0-9]+)");
-    const auto referring = Matching([&](int i) { return std::regex_search(Utf8(Text(i)), reference); });
+    const auto referring = Matching([&](int i) { return std::regex_search(ToUtf8(Text(i)), reference); });
     EXPECT_EQ(referring.size(), 18U);
     const Indexes insideFiller = {181, 215, 223, 243, 258, 281, 310};
     EXPECT_TRUE(std::includes(referring.begin(), referring.end(), insideFiller.begin(), insideFiller.end()));
-    EXPECT_NE(Utf8(Text(27)).find("см.26"), std::string::npos);
-    EXPECT_NE(Utf8(Text(77)).find("См. 76"), std::string::npos);
+    EXPECT_NE(ToUtf8(Text(27)).find("см.26"), std::string::npos);
+    EXPECT_NE(ToUtf8(Text(77)).find("См. 76"), std::string::npos);
     // "См.начало N" marks a text that continues the one before it.
     const std::regex continuation(R"(См\.начало ([0-9]+))");
     Indexes continuing;
     for (int i = 0; i <= MaxEntryIndex; ++i) {
-        const auto text = Utf8(Text(i));
+        const auto text = ToUtf8(Text(i));
         std::smatch match;
         if (std::regex_search(text, match, continuation)) {
             continuing.insert(i);

@@ -312,7 +312,7 @@ void Form1Test::enterAndSpacePressTheFocusedButton() {
     QCOMPARE(form.model().state().CoursePosition, 2);
     QTest::keyClick(forward, Qt::Key_Space);
     QCOMPARE(form.model().state().CoursePosition, 3);
-    QCOMPARE(Panel(form)->text(), QString::fromUtf16(ContentText(3).data(), static_cast<qsizetype>(ContentText(3).size())));
+    QCOMPARE(Panel(form)->text(), ToQString(ContentText(3)));
 }
 
 void Form1Test::doubleClickOpensAboutOnlyOnTheBareSurface_data() {
