@@ -175,8 +175,6 @@ void Form1Test::panelColoursFontAndText() {
     const QFontInfo resolved(panel->font());
     QVERIFY(resolved.bold());
     QVERIFY(QFontMetrics(panel->font()).inFontUcs4(U'Ж'));
-    QCOMPARE(panel->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-    QVERIFY(panel->wordWrap());
     QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
     QCOMPARE(panel->toolTip(), ToQString(layout::PanelToolTip));
 }
@@ -253,6 +251,8 @@ void Form1Test::paintedFacesAndBackground() {
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The focus mark tints a face under some styles; the faces are sampled with the focus elsewhere.
+    Button(form, 3)->setFocus();
     const QImage image = form.grab().toImage();
     const QColor background = ToQColor(layout::SystemColour::InactiveCaptionText);
     const QColor scrollBar = ToQColor(layout::SystemColour::ScrollBar);

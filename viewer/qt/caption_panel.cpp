@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "qt_colours.h"
+#include "qt_lines.h"
 #include "qt_text.h"
 #include "window_layout.h"
 
@@ -30,8 +32,6 @@ static_assert(layout::PanelFace.weight == QFont::Bold);
 CaptionPanel::CaptionPanel(QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("Label1"));
     setTextFormat(Qt::PlainText);
-    setWordWrap(true);
-    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::NoFocus);
     setTextInteractionFlags(Qt::NoTextInteraction);
@@ -49,6 +49,13 @@ void CaptionPanel::SetCaption(std::u16string_view text) {
     const QString caption = ToQString(text);
     setText(caption);
     setAccessibleName(caption);  // Qt announces the new name to assistive technology
+}
+
+void CaptionPanel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setPen(palette().color(QPalette::WindowText));
+    DrawLines(painter, contentsRect(), ToU16View(text()), VerticalPlacement::Top);
 }
 
 void CaptionPanel::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -5,6 +5,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "qt_lines.h"
+
 namespace kravi {
 
 CaptionButton::CaptionButton(const QString& caption, std::optional<QColor> face, QWidget* parent)
@@ -20,26 +22,32 @@ void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
     QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    if (face_) painter.fillRect(contents, *face_);
-    if (isDown() || isChecked()) {
+    const bool pressed = isDown() || isChecked();
+    // The fill covers the style's own pressed shading, so a held painted face is shaded here, as the style
+    // shades its own faces.
+    if (face_) painter.fillRect(contents, pressed ? face_->darker(PressedDarkness) : *face_);
+    if (pressed) {
         contents.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     }
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(contents, Qt::AlignCenter | Qt::TextWordWrap, text());
+    DrawLines(painter, contents, ToU16View(text()), VerticalPlacement::Centre);
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
         focus.backgroundColor = face_.value_or(palette().color(QPalette::Button));
+        // Some styles show the mark only after a key press; the focused button shows it from the start.
+        focus.state |= QStyle::State_KeyboardFocusChange;
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
 
 void CaptionButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;  // the keypad's Enter carries it
+    if (enter && modifiers == Qt::NoModifier && !event->isAutoRepeat()) {
         click();
         event->accept();
         return;

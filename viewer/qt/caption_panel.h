@@ -1,6 +1,6 @@
 #pragma once
-// CaptionPanel: the text panel Label1. Plain text only, each line centred, from the top, wrapping at
-// spaces and cut off at the lower edge; never focused. It keeps every mouse event to itself, so a click or
+// CaptionPanel: the text panel Label1. Plain text laid out by the shared line breaker: each line centred,
+// from the top inner edge, breaking only at runs of spaces, cut off at the lower edge; never focused. It keeps every mouse event to itself, so a click or
 // double click on it never reaches the window beneath.
 
 #include <QLabel>
@@ -19,6 +19,7 @@ public:
     void SetCaption(std::u16string_view text);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
