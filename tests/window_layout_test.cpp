@@ -14,6 +14,8 @@ struct SurfaceCase {
     const char* name;
     int x, y;  // twips from the client area's corner
     bool bare;
+    int clientWidth = ClientArea.width;  // the client area as it now is
+    int clientHeight = ClientArea.height;
 };
 
 // Test names and failure reports show the row by its name.
@@ -21,7 +23,10 @@ void PrintTo(const SurfaceCase& row, std::ostream* out) { *out << row.name; }
 
 class BareSurface : public ::testing::TestWithParam<SurfaceCase> {};
 
-TEST_P(BareSurface, OnlyWhereNoControlLies) { EXPECT_EQ(IsBareSurface(GetParam().x, GetParam().y), GetParam().bare); }
+TEST_P(BareSurface, OnlyWhereNoControlLies) {
+    const SurfaceCase& row = GetParam();
+    EXPECT_EQ(IsBareSurface(row.x, row.y, row.clientWidth, row.clientHeight), row.bare);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Points, BareSurface,
@@ -34,7 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
         SurfaceCase{"command2", 2800, 5900, false}, SurfaceCase{"command3", 4700, 5900, false},
         SurfaceCase{"between_command3_and_command4", 5700, 5900, true}, SurfaceCase{"command4", 6700, 5900, false},
         SurfaceCase{"strip_below_the_buttons", 3900, 6500, true}, SurfaceCase{"outside_the_client_area", 7900, 100, false},
-        SurfaceCase{"above_the_client_area", 100, -1, false}),
+        SurfaceCase{"above_the_client_area", 100, -1, false},
+        // The user widened the window: the new background is the window's own surface too.
+        SurfaceCase{"right_of_the_opening_width_when_widened", 7900, 100, true, 9000, 6720},
+        SurfaceCase{"below_the_opening_height_when_lengthened", 3900, 7000, true, 7800, 8000},
+        // Narrowed: the part cut off is no longer the window's.
+        SurfaceCase{"cut_off_strip_when_narrowed", 7700, 3000, false, 7650, 6720}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Units, FifteenTwipsToAPixelAt96Dpi) {

@@ -119,10 +119,11 @@ inline constexpr std::u16string_view AboutText =
     u"Меня надо любить или не любить и тогда все проблемы с пониманием или непониманием Меня отлетят.";
 inline constexpr std::u16string_view AboutTitle = u"Кравиология о Себе:";
 
-// The window's bare surface: inside the client area where neither the panel nor a button lies. Only a
-// double click there opens the about message. x and y in twips from the client area's corner.
-[[nodiscard]] constexpr bool IsBareSurface(int x, int y) noexcept {
-    if (!TwipRect{0, 0, ClientArea.width, ClientArea.height}.Contains(x, y)) return false;
+// The window's bare surface: inside the client area as it now is (the user may have widened it) where
+// neither the panel nor a button lies. Only a double click there opens the about message. x and y in twips
+// from the client area's corner; the client area's current size in twips.
+[[nodiscard]] constexpr bool IsBareSurface(int x, int y, int clientWidth, int clientHeight) noexcept {
+    if (!TwipRect{0, 0, clientWidth, clientHeight}.Contains(x, y)) return false;
     if (PanelRect.Contains(x, y)) return false;
     return std::ranges::none_of(Buttons, [x, y](const ButtonSpec& button) { return button.rect.Contains(x, y); });
 }

@@ -84,7 +84,9 @@ void Form1::paintEvent(QPaintEvent* /*event*/) {
 
 void Form1::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    const bool bare = layout::IsBareSurface(layout::PixelCentreToTwips(at.x()), layout::PixelCentreToTwips(at.y()));
+    const bool bare = layout::IsBareSurface(layout::PixelCentreToTwips(at.x()), layout::PixelCentreToTwips(at.y()),
+                                            width() * layout::TwipsPerPixelAt96Dpi,
+                                            height() * layout::TwipsPerPixelAt96Dpi);
     if (event->button() == Qt::LeftButton && bare) model_.DblClick();
     event->accept();
 }
