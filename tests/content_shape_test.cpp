@@ -350,7 +350,7 @@ TEST(ContentShape, TrailingSpaces) {
         const char* what;
         std::size_t found, expected;
     };
-    const Fact facts[] = {
+    const std::vector<Fact> facts = {
         {"texts ending in spaces", endInSpace, 231},     {"ending in one space", single, 208},
         {"ending in 2 to 11 spaces", several, 23},       {"longest trailing run", longest, 11},
         {"without filler, ending in spaces", byGroup["none"], 17},
