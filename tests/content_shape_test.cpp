@@ -335,24 +335,28 @@ TEST(ContentShape, TrailingSpaces) {
     std::size_t endInSpace = 0;
     std::size_t single = 0;
     std::size_t several = 0;
+    std::size_t longest = 0;
     std::map<std::string, std::size_t> byGroup;
     for (int i = 0; i <= MaxEntryIndex; ++i) {
         const auto trailing = TrailingSpaces(Text(i));
         if (trailing == 0) continue;
         ++endInSpace;
         if (trailing == 1) ++single;
-        if (trailing >= 2) {
-            ++several;
-            EXPECT_LE(trailing, 11U) << i;
-        }
+        if (trailing >= 2) ++several;
+        longest = std::max(longest, trailing);
         byGroup[NoFiller.contains(i) ? "none" : Star.contains(i) ? "star" : "hash"]++;
     }
-    EXPECT_EQ(endInSpace, 231U);
-    EXPECT_EQ(single, 208U);
-    EXPECT_EQ(several, 23U);
-    EXPECT_EQ(byGroup["none"], 17U);
-    EXPECT_EQ(byGroup["star"], 128U);
-    EXPECT_EQ(byGroup["hash"], 86U);
+    struct Fact {
+        const char* what;
+        std::size_t found, expected;
+    };
+    const std::vector<Fact> facts = {
+        {"texts ending in spaces", endInSpace, 231},     {"ending in one space", single, 208},
+        {"ending in 2 to 11 spaces", several, 23},       {"longest trailing run", longest, 11},
+        {"without filler, ending in spaces", byGroup["none"], 17},
+        {"star, ending in spaces", byGroup["star"], 128}, {"hash, ending in spaces", byGroup["hash"], 86},
+    };
+    for (const auto& fact : facts) EXPECT_EQ(fact.found, fact.expected) << fact.what;
     for (int i : Range(293, 378)) EXPECT_GE(TrailingSpaces(Text(i)), 1U) << i;
     for (int i : Range(379, 400)) EXPECT_EQ(Text(i).back(), u'#') << i;
 }

@@ -71,9 +71,14 @@ STAR_EXTENDED = {
 HASH_EXTENDED = {298: "multi", 307: "single", 313: "multi", 322: "multi", 331: "single", 338: "multi",
                  347: "single", 351: "multi", 360: "multi", 368: "single", 372: "multi"}
 
-# Entries without filler that end in spaces: one, or a tuned run of 2 to 11.
+# Entries without filler that end in spaces: one, or a run of several. One entry is held at the longest
+# trailing run of the collection; the others are tuned below five spaces, since a longer run in a text
+# without filler would count as one more paragraph break.
 TRAILING_SINGLE = {8, 14, 22, 36, 49, 53, 61, 70, 88, 107, 116}
 TRAILING_MULTI = {29, 47, 83, 102, 130, 152}
+LONGEST_TRAILING = 11
+TRAILING_AT_LONGEST = 130
+TUNED_TRAILING = range(2, 5)
 
 # Star entries after the saying whose pattern begins further on than its first character.
 STAR_LATE_START = {163, 170, 178, 184, 190, 207, 211, 221}
@@ -205,7 +210,7 @@ def trailing_spaces(text: str) -> int:
 
 def ending_ok(text: str, kind: str) -> bool:
     spaces = trailing_spaces(text)
-    return {"symbol": spaces == 0, "single": spaces == 1, "multi": 2 <= spaces <= 11}[kind]
+    return {"symbol": spaces == 0, "single": spaces == 1, "multi": 2 <= spaces <= LONGEST_TRAILING}[kind]
 
 
 def group_of(index: int) -> str:
@@ -223,6 +228,7 @@ def tune(sayings: dict[int, list[str]]) -> Knobs:
         knobs.trailing[index] = 1
     for index in TRAILING_MULTI:
         knobs.trailing[index] = 2
+    knobs.trailing[TRAILING_AT_LONGEST] = LONGEST_TRAILING
 
     def text(i: int) -> str:
         return compose(i, sayings.get(i), knobs)
@@ -271,8 +277,8 @@ def tune(sayings: dict[int, list[str]]) -> Knobs:
             if ending_ok(t, kind) and len(t) <= GROUP_RANGE[group_of(i)][1]:
                 allowed.append(e)
         choices[("extension", i)] = allowed
-    for i in TRAILING_MULTI:
-        choices[("trailing", i)] = list(range(2, 12))
+    for i in TRAILING_MULTI - {TRAILING_AT_LONGEST}:
+        choices[("trailing", i)] = list(TUNED_TRAILING)
     for i in STAR_LATE_START:
         choices[("late_start", i)] = list(range(1, 90))
 
