@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the end-to-end test of the real program: starts its own X server (Xvfb), a session bus, the
 # accessibility bus and a window manager (openbox), runs the driver, then stops each of them by its
-# process id.  Usage: run_e2e.sh PROGRAM ARTIFACT_DIR
+# process id.  Usage: run_e2e.sh PROGRAM ARTIFACT_DIR [DRIVER [DRIVER_ARGUMENTS...]]
+# The driver is e2e_window.py unless another is given; it is called with --program and --artifacts.
 set -uo pipefail
 program=$1
 artifacts=$2
@@ -42,4 +43,4 @@ pids+=($!)
 sleep 1
 
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
-/usr/bin/python3 "$here/e2e_window.py" --program "$program" --artifacts "$artifacts"
+/usr/bin/python3 "${3:-$here/e2e_window.py}" --program "$program" --artifacts "$artifacts" "${@:4}"
