@@ -45,7 +45,7 @@ def panel_pixels(program: e2e.Program, artifacts: Path, name: str) -> bytes:
     e2e.xdotool("mousemove", "900", "700")
     time.sleep(0.7)
     shot = e2e.screenshot(artifacts, name)
-    panel = e2e.Program.descendants(program, program.main_window(), "label")[0]
+    panel = program.descendants(program.main_window(), "label")[0]
     box = panel.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return subprocess.run(["convert", str(shot), "-crop", f"{box.width}x{box.height}+{box.x}+{box.y}",
                            "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
