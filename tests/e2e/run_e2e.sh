@@ -40,6 +40,8 @@ export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
 pids+=($!)
 openbox >"$artifacts/openbox.log" 2>&1 &
 pids+=($!)
+# The window manager is up once it names its check window on the root; on a busy machine that takes a while.
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
 sleep 1
 
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
