@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Draws the program's icon and writes it as a Windows .ico file.
+"""Draws the program's icon: as a Windows .ico file, or as the icons of a freedesktop icon theme.
 
-Three images, each with its transparency mask: 32 x 32 in 2 colours, 32 x 32 in 16 colours and 16 x 16 in
-16 colours. The motif: a white sheet drawn in perspective, a cyan band along its top edge and a grey shadow
-at its lower right, on a transparent ground.
+The motif: a white sheet drawn in perspective, a cyan band along its top edge and a grey shadow at its lower
+right, on a transparent ground.
 
-    tools/make_icon.py OUTPUT.ico [OUTPUT.png]
+    tools/make_icon.py OUTPUT.ico
+    tools/make_icon.py --theme DIR NAME
 
-The PNG, when asked for, is the 32 x 32 image in 16 colours, for desktops that look icons up by name.
+The .ico holds three images, each with its transparency mask: 32 x 32 in 2 colours, 32 x 32 in 16 colours
+and 16 x 16 in 16 colours. The theme is DIR/NxN/apps/NAME.png at each of THEME_SIZES, in RGBA with smoothed
+edges, and DIR/scalable/apps/NAME.svg.
 """
 
 from __future__ import annotations
@@ -15,6 +17,7 @@ from __future__ import annotations
 import struct
 import sys
 import zlib
+from pathlib import Path
 
 # The standard 16-colour palette, as (red, green, blue).
 PALETTE_16 = [
@@ -24,47 +27,81 @@ PALETTE_16 = [
 ]
 BLACK, GREY, CYAN, WHITE, SILVER = 0, 8, 14, 15, 7
 PALETTE_2 = [(0, 0, 0), (255, 255, 255)]
+THEME_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 TRANSPARENT = None
 
 
-def draw(size: int) -> list[list[int | None]]:
-    """The motif in the 16-colour palette; None where the ground shows through."""
+# The sheet in units of the 32 x 32 image: its top-left corner, its top edge and its left edge; the shadow's
+# offset; the band's depth and the lines of writing as fractions of the sheet's height and width.
+ORIGIN, TOP_EDGE, LEFT_EDGE, SHADOW = (9, 3), (18, 3), (-5, 22), 2
+BAND = 0.2
+WRITING_ACROSS = (0.15, 0.85)
+WRITING_ROWS = [(max(k / 22, 0.35), min((k + 1) / 22, 0.85)) for k in range(9, 19, 3)]
+
+
+def sheet_point(s: float, t: float, scale: float, offset: float = 0) -> tuple[float, float]:
+    """The image point at sheet coordinates (s across, t down, each 0 to 1)."""
+    return (scale * (ORIGIN[0] + s * TOP_EDGE[0] + t * LEFT_EDGE[0] + offset),
+            scale * (ORIGIN[1] + s * TOP_EDGE[1] + t * LEFT_EDGE[1] + offset))
+
+
+def motif(size: int):
+    """The colour at an image point of the size x size motif: a 16-colour palette index, or None for ground."""
     scale = size / 32
-    # The sheet as a parallelogram leaning back: origin, the top edge and the left edge.
-    ox, oy = 9 * scale, 3 * scale
-    ux, uy = 18 * scale, 3 * scale    # along the top edge
-    vx, vy = -5 * scale, 22 * scale   # down the left edge
-    shadow = 2 * scale
+    ux, uy = TOP_EDGE[0] * scale, TOP_EDGE[1] * scale
+    vx, vy = LEFT_EDGE[0] * scale, LEFT_EDGE[1] * scale
     det = ux * vy - uy * vx
+    outline = 0.9 * max(1.0, size / 64)  # about a pixel; thicker on the big images so it stays visible
 
     def sheet_coords(px: float, py: float) -> tuple[float, float]:
-        dx, dy = px - ox, py - oy
+        dx, dy = px - ORIGIN[0] * scale, py - ORIGIN[1] * scale
         return (dx * vy - dy * vx) / det, (ux * dy - uy * dx) / det
 
     def inside(s: float, t: float) -> bool:
         return 0 <= s <= 1 and 0 <= t <= 1
 
-    edge_s, edge_t = 0.9 / 18 / scale, 0.9 / 22 / scale  # about one pixel in sheet units
-    image: list[list[int | None]] = []
+    edge_s, edge_t = outline / 18 / scale, outline / 22 / scale
+
+    def colour_at(px: float, py: float) -> int | None:
+        s, t = sheet_coords(px, py)
+        if inside(s, t):
+            if s < edge_s or s > 1 - edge_s or t < edge_t or t > 1 - edge_t:
+                return BLACK
+            if t < BAND:
+                return CYAN
+            if (size >= 32 and WRITING_ACROSS[0] < s < WRITING_ACROSS[1]
+                    and any(top <= t < bottom for top, bottom in WRITING_ROWS)):
+                return SILVER  # lines of writing on the larger sheets
+            return WHITE
+        if inside(*sheet_coords(px - SHADOW * scale, py - SHADOW * scale)):
+            return GREY
+        return TRANSPARENT
+
+    return colour_at
+
+
+def draw(size: int) -> list[list[int | None]]:
+    """The motif in the 16-colour palette, one sample a pixel; None where the ground shows through."""
+    colour_at = motif(size)
+    return [[colour_at(x + 0.5, y + 0.5) for x in range(size)] for y in range(size)]
+
+
+def draw_smooth(size: int, samples: int = 4) -> list[list[tuple[int, int, int, int]]]:
+    """The motif in RGBA with smoothed edges: each pixel averages samples x samples points."""
+    colour_at = motif(size)
+    image = []
     for y in range(size):
-        row: list[int | None] = []
+        row = []
         for x in range(size):
-            s, t = sheet_coords(x + 0.5, y + 0.5)
-            if inside(s, t):
-                on_edge = s < edge_s or s > 1 - edge_s or t < edge_t or t > 1 - edge_t
-                if on_edge:
-                    row.append(BLACK)
-                elif t < 0.2:
-                    row.append(CYAN)
-                elif size >= 32 and 0.35 < t < 0.85 and int(t * 22 * scale) % 3 == 0 and 0.15 < s < 0.85:
-                    row.append(SILVER)  # lines of writing on the larger sheet
-                else:
-                    row.append(WHITE)
-            elif inside(*sheet_coords(x + 0.5 - shadow, y + 0.5 - shadow)):
-                row.append(GREY)
-            else:
-                row.append(TRANSPARENT)
+            seen = [colour_at(x + (i + 0.5) / samples, y + (j + 0.5) / samples)
+                    for j in range(samples) for i in range(samples)]
+            opaque = [PALETTE_16[c] for c in seen if c is not None]
+            if not opaque:
+                row.append((0, 0, 0, 0))
+                continue
+            red, green, blue = (round(sum(c[k] for c in opaque) / len(opaque)) for k in range(3))
+            row.append((red, green, blue, round(255 * len(opaque) / len(seen))))
         image.append(row)
     return image
 
@@ -129,27 +166,56 @@ def build_icon() -> bytes:
     return bytes(out)
 
 
-def build_png(image: list[list[int | None]]) -> bytes:
+def build_png(image: list[list[tuple[int, int, int, int]]]) -> bytes:
     def chunk(kind: bytes, data: bytes) -> bytes:
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
     size = len(image)
-    rows = b"".join(
-        b"\0" + b"".join(bytes((0, 0, 0, 0)) if c is None else bytes((*PALETTE_16[c], 255)) for c in row)
-        for row in image)
+    rows = b"".join(b"\0" + b"".join(bytes(pixel) for pixel in row) for row in image)
     header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+
+
+def build_svg() -> str:
+    """The motif as vector shapes on the 32 x 32 grid, from the same geometry as the bitmaps."""
+    def polygon(corners: list[tuple[float, float]], colour: int, extra: str = "") -> str:
+        points = " ".join(f"{x:g},{y:g}" for x, y in corners)
+        return f'  <polygon points="{points}" fill="#{bytes(PALETTE_16[colour]).hex()}"{extra}/>\n'
+
+    def area(s0: float, s1: float, t0: float, t1: float, offset: float = 0) -> list[tuple[float, float]]:
+        return [sheet_point(s, t, 1, offset) for s, t in ((s0, t0), (s1, t0), (s1, t1), (s0, t1))]
+
+    shapes = polygon(area(0, 1, 0, 1, SHADOW), GREY)
+    shapes += polygon(area(0, 1, 0, 1), WHITE)
+    shapes += polygon(area(0, 1, 0, BAND), CYAN)
+    for top, bottom in WRITING_ROWS:
+        shapes += polygon(area(*WRITING_ACROSS, top, bottom), SILVER)
+    shapes += polygon(area(0, 1, 0, 1), BLACK, ' fill-opacity="0" stroke="#000000" stroke-width="0.9"'
+                                               ' stroke-linejoin="round"')
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">\n'
+            + shapes + '</svg>\n')
+
+
+def write_theme(folder: Path, name: str) -> None:
+    for size in THEME_SIZES:
+        path = folder / f"{size}x{size}" / "apps" / f"{name}.png"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(build_png(draw_smooth(size)))
+    path = folder / "scalable" / "apps" / f"{name}.svg"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(build_svg(), encoding="utf-8")
 
 
 def main() -> int:
-    if len(sys.argv) not in (2, 3):
+    if len(sys.argv) == 4 and sys.argv[1] == "--theme":
+        write_theme(Path(sys.argv[2]), sys.argv[3])
+        return 0
+    if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
     with open(sys.argv[1], "wb") as out:
         out.write(build_icon())
-    if len(sys.argv) == 3:
-        with open(sys.argv[2], "wb") as out:
-            out.write(build_png(draw(32)))
     return 0
 
 

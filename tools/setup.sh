@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing kraviology needs on Debian 12: Debian's packages (skipping
-# those already present; with sudo where not root), and the panel's comic face where Comic Sans MS is absent.
+# those already present; with sudo where not root). It writes nothing into the user's folders: the panel's
+# comic face is fetched by the build into its own tree and travels with the program.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 
 packages=(
   # building
@@ -11,6 +11,8 @@ packages=(
   libqt6gui6 libqt6widgets6 fontconfig fonts-dejavu-core
   # the panel's face: merging the font's subsets
   python3-fonttools
+  # the package: its dependencies, and the checks of the package, its menu entry and its software-centre entry
+  dpkg-dev lintian desktop-file-utils appstream
   # end-to-end tests in a real X server, read through the accessibility bus
   xvfb xauth openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi
 )
@@ -27,5 +29,3 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
-
-bash "$here/install-panel-font.sh" || echo "The comic face could not be installed; the panel falls back to DejaVu Sans Bold." >&2

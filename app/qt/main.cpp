@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "bundled_fonts.h"
 #include "form1.h"
 #include "qt_text.h"
 
@@ -10,6 +11,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("kraviology"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QApplication::setOrganizationName(kravi::ToQString(u"КРАВИЯ"));
+    QApplication::setDesktopFileName(QStringLiteral("org.kraviology.Kraviology"));
+    kravi::LoadBundledFonts();  // before the window, so that the panel finds its face
 
     kravi::Form1 form;
     form.show();

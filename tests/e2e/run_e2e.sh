@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the end-to-end test of the real program: starts its own X server (Xvfb), a session bus, the
 # accessibility bus and a window manager (openbox), runs the driver, then stops each of them by its
-# process id.  Usage: run_e2e.sh PROGRAM ARTIFACT_DIR
+# process id.  Usage: run_e2e.sh PROGRAM ARTIFACT_DIR [DRIVER [DRIVER_ARGUMENTS...]]
+# The driver is e2e_window.py unless another is given; it is called with --program and --artifacts.
 set -uo pipefail
 program=$1
 artifacts=$2
@@ -39,7 +40,9 @@ export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
 pids+=($!)
 openbox >"$artifacts/openbox.log" 2>&1 &
 pids+=($!)
+# The window manager is up once it names its check window on the root; on a busy machine that takes a while.
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
 sleep 1
 
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
-/usr/bin/python3 "$here/e2e_window.py" --program "$program" --artifacts "$artifacts"
+/usr/bin/python3 "${3:-$here/e2e_window.py}" --program "$program" --artifacts "$artifacts" "${@:4}"
