@@ -37,7 +37,7 @@ eval "$(dbus-launch --sh-syntax)"
 export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$artifacts/at-spi.log" 2>&1 &
 pids+=($!)
-openbox >"$artifacts/openbox.log" 2>&1 &
+openbox --config-file /etc/xdg/openbox/rc.xml >"$artifacts/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 

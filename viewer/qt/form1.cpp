@@ -90,27 +90,21 @@ bool Form1::IsBareSurface(QPoint at) const {
                                  width() * layout::TwipsPerPixelAt96Dpi, height() * layout::TwipsPerPixelAt96Dpi);
 }
 
-void Form1::NotePress(bool onBareSurface) {
-    earlierPressOnSurface_ = latestPressOnSurface_;
-    latestPressOnSurface_ = onBareSurface;
-}
-
 void Form1::mousePressEvent(QMouseEvent* event) {
-    NotePress(event->button() == Qt::LeftButton && IsBareSurface(event->position().toPoint()));
+    lastPressOnSurface_ = event->button() == Qt::LeftButton && IsBareSurface(event->position().toPoint());
     event->accept();
 }
 
 void Form1::mouseDoubleClickEvent(QMouseEvent* event) {
     // Both clicks on the surface: a first click on the panel or a button makes no double click of the window.
-    const bool bothOnSurface = earlierPressOnSurface_ && latestPressOnSurface_;
-    if (event->button() == Qt::LeftButton && bothOnSurface && IsBareSurface(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton && lastPressOnSurface_ && IsBareSurface(event->position().toPoint())) {
         model_.DblClick();
     }
     event->accept();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) NotePress(false);
+    if (event->type() == QEvent::MouseButtonPress) lastPressOnSurface_ = false;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -36,14 +36,13 @@ protected:
 
 private:
     [[nodiscard]] bool IsBareSurface(QPoint at) const;
-    void NotePress(bool onBareSurface);
 
     CaptionPanel* label1_;
     std::array<CaptionButton*, layout::Buttons.size()> commands_{};
     Form1Model model_;
-    // A double click's second press comes just before it: the one before that was its first click.
-    bool earlierPressOnSurface_ = false;
-    bool latestPressOnSurface_ = false;
+    // Whether the latest press was on the bare surface. Qt hands widgets no press for a double click's second
+    // click, so at a double click this tells where its first click was.
+    bool lastPressOnSurface_ = false;
     std::optional<MaximizeRefusal> maximizeRefusal_;
 };
 

@@ -32,8 +32,9 @@ std::uint32_t InternAtom(xcb_connection_t* connection, std::string_view name) {
 }  // namespace
 
 MaximizeRefusal::MaximizeRefusal(QWidget& window) : window_(window) {
+    // Other platforms may offer the X11 interface too (offscreen does) without an X server behind it.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) return;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr || x11->connection() == nullptr) return;
     connection_ = x11->connection();
     state_ = InternAtom(connection_, "_NET_WM_STATE");
     maximizedVertically_ = InternAtom(connection_, "_NET_WM_STATE_MAXIMIZED_VERT");
