@@ -75,10 +75,12 @@ def wait_for(predicate, timeout: float = 10.0, interval: float = 0.1):
 class Program:
     """One run of the program, with its window and its accessible tree."""
 
-    def __init__(self, path: str, arguments: tuple[str, ...] = (), environment: dict[str, str] | None = None) -> None:
+    def __init__(self, path: str, arguments: tuple[str, ...] = (), language: str = "C.UTF-8") -> None:
         xdotool("mousemove", *AWAY)  # no hover look on a control at opening
+        # The desktop's language is the test's, whatever the machine's.
+        environment = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANGUAGE"}
         self.process = subprocess.Popen([path, *arguments], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                        env={**os.environ, **(environment or {})})
+                                        env={**environment, "LANG": language})
         self.window = wait_for(lambda: xdotool("search", "--name", "^Zudedezazovar").split()[0], 15)
         if not self.window:
             raise RuntimeError("the window did not appear")
@@ -179,7 +181,10 @@ def title_font_width(title: str) -> int:
     X server's resolution)."""
     rc = Path(OPENBOX_RC).read_text(encoding="utf-8")
     font = re.search(r'<font place="ActiveWindow">(.*?)</font>', rc, re.S).group(1)
-    field = lambda tag: re.search(rf"<{tag}>\s*(.*?)\s*</{tag}>", font).group(1)
+
+    def field(tag: str) -> str:
+        return re.search(rf"<{tag}>\s*(.*?)\s*</{tag}>", font).group(1)
+
     description = Pango.FontDescription.from_string(f"{field('name')} {field('weight')} {field('size')}")
     resolution = subprocess.run(["xdpyinfo"], check=True, capture_output=True, text=True).stdout
     dpi = int(re.search(r"resolution:\s+(\d+)x", resolution).group(1))
@@ -503,7 +508,7 @@ def run(program_path: str, artifacts: Path, entries: list[str]) -> None:
     style = artifacts / "red-panel.qss"
     style.write_text("QLabel { background: red; }\n", encoding="utf-8")
     options = ("-qwindowtitle", "X", "-stylesheet", str(style), "-qwindowgeometry", "300x200+10+10")
-    program = Program(program_path, options, {"LANG": "ru_RU.UTF-8", "LC_ALL": "", "LANGUAGE": ""})
+    program = Program(program_path, options, "ru_RU.UTF-8")
     try:
         check("a new start shows the welcome text", program.panel_text() == WELCOME)
         check("Qt's options change neither title nor place", program.main_window() is not None and
