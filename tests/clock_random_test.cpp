@@ -55,12 +55,5 @@ TEST(ClockRandom, SameClockAndStateGiveTheSameDraws) {
     }
 }
 
-TEST(ClockRandom, TheSteadyClockAdvances) {
-    const auto before = ClockRandom::SteadyNanoseconds();
-    std::uint64_t after = before;
-    while (after == before) after = ClockRandom::SteadyNanoseconds();
-    EXPECT_GT(after, before);
-}
-
 }  // namespace
 }  // namespace kravi

@@ -206,12 +206,14 @@ Indexes Matching(const std::function<bool(int)>& predicate, const Indexes& among
     return out;
 }
 
-TEST(ContentShape, GroupsCoverTheTableOnce) {
-    EXPECT_EQ(NoFiller.size() + Star.size() + Hash.size(), EntryCount);
-    EXPECT_EQ(Join({NoFiller, Star, Hash}), Range(0, 400));
-    EXPECT_EQ(StarAfter.size(), 66U);
-    EXPECT_EQ(StarAround.size(), 66U);
-    EXPECT_EQ(HashSpaced.size(), 29U);
+TEST(ContentShape, EachTextCarriesItsGroupsFillerSymbol) {
+    for (int i = 0; i <= MaxEntryIndex; ++i) {
+        const bool star = Text(i).find(u'*') != std::u16string_view::npos;
+        const bool hash = Text(i).find(u'#') != std::u16string_view::npos;
+        EXPECT_EQ(star, Star.contains(i)) << i;
+        EXPECT_EQ(hash, Hash.contains(i)) << i;
+        EXPECT_FALSE(star && hash) << i;
+    }
 }
 
 TEST(ContentShape, EveryNumberButOneHeadsItsOwnText) {

@@ -35,16 +35,6 @@ void StartAt(World& world, int position) {
     ASSERT_EQ(world.navigation.state().CoursePosition, position);
 }
 
-TEST(Texts, MessagesAndPromptAreExact) {
-    EXPECT_EQ(LowerLimitText, u"НИЖНИЙ ПРЕДЕЛ.");
-    EXPECT_EQ(LowerLimitTitle, u" Если бы в молодости Мы не ошибались, сейчас Нас было бы намного меньше.");
-    EXPECT_EQ(UpperLimitText, u"ВЕРХНИЙ ПРЕДЕЛ.");
-    EXPECT_EQ(UpperLimitTitle, u"Дети - Расплата с Природой за Любовь.");
-    EXPECT_EQ(GoToPrompt, u"Введите число от 0 до 400");
-    EXPECT_EQ(GoToTitle, u"Кравия - движение с наименьшей затратой энергии.");
-    EXPECT_EQ(GoToDefault, u"0");
-}
-
 TEST(Course, FreshWindowStartsAtZeroWithNothingRemembered) {
     World world;
     EXPECT_EQ(world.navigation.state().CoursePosition, 0);

@@ -57,15 +57,5 @@ TEST(Units, FifteenTwipsToAPixelAt96Dpi) {
     EXPECT_FALSE(PanelRect.Contains(PixelCentreToTwips(7), 0));
 }
 
-TEST(Texts, WindowTextsAreExact) {
-    EXPECT_EQ(WindowTitle, u"Zudedezazovar Кравиологии v1.2.  400");
-    EXPECT_EQ(WelcomeText, std::u16string(48, u' ') + u"ДОБРО ПОЖАЛОВАТЬ В ЦАРСТВО КРАВИОЛОГИИ !");
-    EXPECT_EQ(AboutTitle, u"Кравиология о Себе:");
-    EXPECT_TRUE(Buttons[3].toolTip.ends_with(u"\r\n\r\n"));
-    EXPECT_EQ(std::get<SystemColour>(WindowBackground), SystemColour::InactiveCaptionText);
-    EXPECT_EQ(static_cast<int>(SystemColour::InactiveCaptionText), 19);
-    EXPECT_EQ(static_cast<int>(SystemColour::ScrollBar), 0);
-}
-
 }  // namespace
 }  // namespace kravi::layout

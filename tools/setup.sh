@@ -7,14 +7,15 @@ set -euo pipefail
 packages=(
   # building
   cmake make g++ clang libclang-rt-14-dev python3 qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libxcb1-dev clang-tidy
   # running the window
-  libqt6gui6 libqt6widgets6 fontconfig fonts-dejavu-core
+  libqt6gui6 libqt6widgets6 fontconfig fonts-dejavu-core qt6-translations-l10n
   # the panel's face: merging the font's subsets
   python3-fonttools
   # the package: its dependencies, and the checks of the package, its menu entry and its software-centre entry
   dpkg-dev lintian desktop-file-utils appstream
   # end-to-end tests in a real X server, read through the accessibility bus
-  xvfb xauth openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi
+  xvfb xauth openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi wmctrl gir1.2-pango-1.0
 )
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 

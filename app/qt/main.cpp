@@ -5,14 +5,21 @@
 #include "bundled_fonts.h"
 #include "form1.h"
 #include "qt_text.h"
+#include "qt_translations.h"
 
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+int main() {
+    // The program takes no command line: Qt gets the program's name alone, so none of Qt's own options
+    // (-stylesheet, -qwindowgeometry, -qwindowtitle...) apply. Qt still picks its platform from QT_QPA_PLATFORM.
+    char name[] = "kraviology";
+    char* arguments[] = {name, nullptr};
+    int count = 1;
+    QApplication application(count, arguments);
     QApplication::setApplicationName(QStringLiteral("kraviology"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QApplication::setOrganizationName(kravi::ToQString(u"КРАВИЯ"));
     QApplication::setDesktopFileName(QStringLiteral("org.kraviology.Kraviology"));
     kravi::LoadBundledFonts();  // before the window, so that the panel finds its face
+    kravi::InstallQtTranslations(application);
 
     kravi::Form1 form;
     form.show();

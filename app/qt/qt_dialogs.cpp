@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "qt_text.h"
+#include "whole_title.h"
 
 namespace kravi {
 
@@ -13,7 +14,7 @@ Dialogs MakeQtDialogs(QWidget* parent) {
     const QPointer<QWidget> owner = parent;
     Dialogs dialogs;
     dialogs.ShowMessage = [owner](std::u16string_view text, std::u16string_view title) {
-        QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok, owner);
+        WholeTitle<QMessageBox> box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok, owner);
         box.setObjectName(QStringLiteral("MessageBox"));
         box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::ApplicationModal);
@@ -21,7 +22,7 @@ Dialogs MakeQtDialogs(QWidget* parent) {
     };
     dialogs.AskText = [owner](std::u16string_view prompt, std::u16string_view title,
                               std::u16string_view defaultText) -> std::optional<std::u16string> {
-        QInputDialog dialog(owner);
+        WholeTitle<QInputDialog> dialog(owner);
         dialog.setObjectName(QStringLiteral("Prompt"));
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setWindowTitle(ToQString(title));

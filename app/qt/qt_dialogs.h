@@ -1,5 +1,6 @@
 #pragma once
-// The two modal dialogs in Qt: a plain message box with one OK button and no icon, and a one-line text prompt.
+// The two modal dialogs in Qt: a plain message box with one OK button and no icon, and a one-line text prompt;
+// each wide enough for its whole title, with no icons on its buttons.
 
 #include "dialogs.h"
 

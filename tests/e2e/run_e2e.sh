@@ -38,7 +38,7 @@ eval "$(dbus-launch --sh-syntax)"
 export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$artifacts/at-spi.log" 2>&1 &
 pids+=($!)
-openbox >"$artifacts/openbox.log" 2>&1 &
+openbox --config-file /etc/xdg/openbox/rc.xml >"$artifacts/openbox.log" 2>&1 &
 pids+=($!)
 # The window manager is up once it names its check window on the root; on a busy machine that takes a while.
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done

@@ -1,5 +1,6 @@
 // The window Form1 on Qt's offscreen platform: geometry, colours, fonts, captions and tooltips, caption
-// wrapping, keyboard order, double-click routing, the start-up order, and the dialogs the commands raise.
+// wrapping, the panel's lines for every entry, keyboard order, double-click routing, the start-up order, and
+// the dialogs the commands raise.
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "caption_button.h"
 #include "form1.h"
 #include "qt_colours.h"
+#include "qt_lines.h"
 #include "qt_text.h"
 #include "window_layout.h"
 
@@ -38,6 +40,9 @@ struct SeenDialog {
     QString defaultText;
     QString selectedText;
     int buttons = 0;
+    int buttonIcons = 0;  // buttons that carry an icon
+    int width = 0;
+    int titleWidth = 0;  // the title in the desktop's font
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat format = Qt::AutoText;
 };
@@ -53,6 +58,9 @@ std::vector<SeenDialog> WithDialogs(const std::function<void()>& action,
         if (modal == nullptr || !modal->isVisible()) return;
         SeenDialog dialog;
         dialog.title = modal->windowTitle();
+        dialog.width = modal->width();
+        dialog.titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(dialog.title);
+        for (const auto* button : modal->findChildren<QAbstractButton*>()) dialog.buttonIcons += button->icon().isNull() ? 0 : 1;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             dialog.kind = QStringLiteral("message");
             dialog.text = box->text();
@@ -84,11 +92,18 @@ CaptionButton* Button(Form1& form, int number) {
     return form.findChild<CaptionButton*>(QStringLiteral("Command%1").arg(number));
 }
 
-// A double click where a user would make it: on whatever widget lies at the point.
-void DoubleClickAt(Form1& form, QPoint at) {
-    QWidget* target = form.childAt(at);
-    if (target == nullptr) target = &form;
-    QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&form, at));
+// Two clicks as the window system delivers them, at first and then at second (window coordinates): Qt makes
+// a double click of them when they come close together, and hands it to whatever lies at the second.
+void DoubleClick(Form1& form, QPoint first, QPoint second) {
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, first);
+    // QTest spaces its clicks a double-click interval apart; a user's second click comes at once.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, second);
+}
+
+// Whether text is all spaces, and not empty.
+bool IsRunOfSpaces(std::u16string_view text) {
+    return !text.empty() && text.find_first_not_of(u' ') == std::u16string_view::npos;
 }
 
 }  // namespace
@@ -105,6 +120,7 @@ private slots:
     void buttonsCaptionsToolTipsAndFont();
     void captionsWrapInsideTheirButtons_data();
     void captionsWrapInsideTheirButtons();
+    void everyEntryBreaksOnlyAtRunsOfSpaces();
     void paintedFacesAndBackground();
     void focusStartsOnCommand1AndTabSkipsCommand2();
     void enterAndSpacePressTheFocusedButton();
@@ -112,6 +128,7 @@ private slots:
     void doubleClickOpensAboutOnlyOnTheBareSurface();
     void loadShowsWelcomeBeforeTheFill();
     void limitMessagesThroughTheDialogs();
+    void dialogsShowTheirWholeTitlesWithoutButtonIcons();
     void goToPromptAndItsOutcomes();
     void maximizeIsRefused();
     void accessibleNamesAndDescriptions();
@@ -247,6 +264,38 @@ void Form1Test::captionsWrapInsideTheirButtons() {
     QVERIFY(inked > 10);
 }
 
+void Form1Test::everyEntryBreaksOnlyAtRunsOfSpaces() {
+    // The panel's own face, as it resolves here, and its inner width.
+    Form1 form;
+    const auto* panel = Panel(form);
+    const QFontMetrics metrics(panel->font());
+    const int width = panel->contentsRect().width();
+    const MeasureText measure = MeasureWith(metrics);
+    for (std::size_t i = 0; i < EntryCount; ++i) {
+        const std::u16string_view text = ContentText(i);
+        const auto lines = BreakLines(text, width, measure);
+        std::size_t end = 0;  // where the line before ended in text
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const std::u16string_view line = lines[k].text;
+            const auto begin = static_cast<std::size_t>(line.data() - text.data());
+            const std::u16string_view gap = text.substr(end, begin - end);
+            const QString where = QStringLiteral("entry %1, line %2: \"%3\"").arg(i).arg(k).arg(ToQString(line));
+            // Every character is on a line, in order; lines after the first start with a word.
+            QVERIFY2(begin >= end && (k == 0 ? gap.empty() : (gap.empty() || IsRunOfSpaces(gap))), qPrintable(where));
+            QVERIFY2(k == 0 || (!line.empty() && line.front() != u' '), qPrintable(where));
+            QVERIFY2(metrics.horizontalAdvance(ToQString(line)) <= width, qPrintable(where));
+            // A break inside a word only for a word wider than the whole line.
+            if (k > 0 && gap.empty()) {
+                const std::u16string_view before = lines[k - 1].text;
+                QVERIFY2(before.find(u' ') == std::u16string_view::npos, qPrintable(where));
+                QVERIFY2(measure(text.substr(end - before.size(), before.size() + 1)) > width, qPrintable(where));
+            }
+            end = begin + line.size();
+        }
+        QVERIFY2(end == text.size() || IsRunOfSpaces(text.substr(end)), qPrintable(QStringLiteral("entry %1").arg(i)));
+    }
+}
+
 void Form1Test::paintedFacesAndBackground() {
     Form1 form;
     form.show();
@@ -316,27 +365,37 @@ void Form1Test::enterAndSpacePressTheFocusedButton() {
 }
 
 void Form1Test::doubleClickOpensAboutOnlyOnTheBareSurface_data() {
-    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QPoint>("first");
+    QTest::addColumn<QPoint>("second");
+    QTest::addColumn<int>("windowWidth");
     QTest::addColumn<bool>("about");
-    QTest::newRow("left margin") << QPoint(3, 200) << true;
-    QTest::newRow("right strip") << QPoint(512, 200) << true;
-    QTest::newRow("gap under the panel") << QPoint(250, 360) << true;
-    QTest::newRow("between buttons") << QPoint(128, 395) << true;
-    QTest::newRow("below the buttons") << QPoint(250, 440) << true;
-    QTest::newRow("on the panel") << QPoint(250, 200) << false;
-    QTest::newRow("on the panel's edge") << QPoint(8, 0) << false;
-    QTest::newRow("on Command3") << QPoint(300, 395) << false;
+    QTest::newRow("left margin") << QPoint(3, 200) << QPoint(3, 200) << 520 << true;
+    QTest::newRow("right strip") << QPoint(512, 200) << QPoint(512, 200) << 520 << true;
+    QTest::newRow("gap under the panel") << QPoint(250, 360) << QPoint(250, 360) << 520 << true;
+    QTest::newRow("between buttons") << QPoint(128, 395) << QPoint(128, 395) << 520 << true;
+    QTest::newRow("below the buttons") << QPoint(250, 440) << QPoint(250, 440) << 520 << true;
+    QTest::newRow("background of a widened window") << QPoint(650, 200) << QPoint(650, 200) << 700 << true;
+    QTest::newRow("on the panel") << QPoint(250, 200) << QPoint(250, 200) << 520 << false;
+    QTest::newRow("on the panel's edge") << QPoint(8, 0) << QPoint(8, 0) << 520 << false;
+    QTest::newRow("on Command3") << QPoint(300, 395) << QPoint(300, 395) << 520 << false;
+    // Close enough for one double click, but only its second click on the surface.
+    QTest::newRow("from the panel onto the margin") << QPoint(10, 200) << QPoint(6, 200) << 520 << false;
+    QTest::newRow("from Command1 onto the gap between buttons") << QPoint(119, 395) << QPoint(123, 395) << 520 << false;
 }
 
 void Form1Test::doubleClickOpensAboutOnlyOnTheBareSurface() {
-    QFETCH(QPoint, at);
+    QFETCH(QPoint, first);
+    QFETCH(QPoint, second);
+    QFETCH(int, windowWidth);
     QFETCH(bool, about);
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.resize(windowWidth, form.height());
+    QTRY_COMPARE(form.width(), windowWidth);
     const QString before = Panel(form)->text();
     // Command3 opens its prompt on the clicks: cancel it.
-    const auto seen = WithDialogs([&] { DoubleClickAt(form, at); }, [](QWidget* modal) {
+    const auto seen = WithDialogs([&] { DoubleClick(form, first, second); }, [](QWidget* modal) {
         if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
             prompt->reject();
         } else {
@@ -358,17 +417,23 @@ void Form1Test::doubleClickOpensAboutOnlyOnTheBareSurface() {
 
 void Form1Test::loadShowsWelcomeBeforeTheFill() {
     QString shownWhenFillStarts;
-    bool filled = false;
+    int fills = 0;
+    bool windowShownDuringFill = false;
     Form1 form([&](AphorismTable& table) {
         for (QWidget* widget : QApplication::allWidgets()) {
             if (widget->objectName() == QStringLiteral("Label1")) shownWhenFillStarts = qobject_cast<QLabel*>(widget)->text();
+            if (widget->objectName() == QStringLiteral("Form1")) windowShownDuringFill |= widget->isVisible();
         }
         FillAphorismTable(table);
-        filled = true;
+        ++fills;
     });
-    QVERIFY(filled);
     QCOMPARE(shownWhenFillStarts, ToQString(layout::WelcomeText));
-    QVERIFY(!form.isVisible());  // all of it before the window is first shown
+    // Once, and all of it before the window is first shown: showing it runs no second start-up.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(fills, 1);
+    QVERIFY(!windowShownDuringFill);
+    QCOMPARE(Panel(form)->text(), ToQString(layout::WelcomeText));
 }
 
 void Form1Test::limitMessagesThroughTheDialogs() {
@@ -385,6 +450,28 @@ void Form1Test::limitMessagesThroughTheDialogs() {
 
     QTest::mouseClick(Button(form, 4), Qt::LeftButton);
     QCOMPARE(Panel(form)->text(), ToQString(ContentText(1)));
+}
+
+void Form1Test::dialogsShowTheirWholeTitlesWithoutButtonIcons() {
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The lower limit, the go-to prompt (answered 401), the upper limit, the about message.
+    auto seen = WithDialogs([&] { QTest::mouseClick(Button(form, 2), Qt::LeftButton); });
+    const auto answer401 = [](QWidget* modal) {
+        if (auto* prompt = qobject_cast<QInputDialog*>(modal)) prompt->setTextValue(QStringLiteral("401"));
+        qobject_cast<QDialog*>(modal)->accept();
+    };
+    for (const auto& dialog : WithDialogs([&] { QTest::mouseClick(Button(form, 3), Qt::LeftButton); }, answer401)) {
+        seen.push_back(dialog);
+    }
+    for (const auto& dialog : WithDialogs([&] { DoubleClick(form, QPoint(3, 200), QPoint(3, 200)); })) seen.push_back(dialog);
+    QCOMPARE(seen.size(), std::size_t{4});
+    const int screenWidth = form.screen()->availableGeometry().width();
+    for (const auto& dialog : seen) {
+        QVERIFY2(dialog.width >= std::min(dialog.titleWidth, screenWidth), qPrintable(dialog.title));
+        QCOMPARE(dialog.buttonIcons, 0);
+    }
 }
 
 void Form1Test::goToPromptAndItsOutcomes() {

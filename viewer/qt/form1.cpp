@@ -53,6 +53,7 @@ Form1::Form1(Form1Model::Fill fill)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The background is painted, not set in the palette: children and the dialogs would inherit it.
     label1_->setGeometry(ToPixels(layout::PanelRect));
+    label1_->installEventFilter(this);
 
     for (std::size_t i = 0; i < layout::Buttons.size(); ++i) {
         const auto& described = layout::Buttons[i];
@@ -65,6 +66,7 @@ Form1::Form1(Form1Model::Fill fill)
         button->setAccessibleName(button->text());
         button->setAccessibleDescription(button->toolTip());
         button->setFocusPolicy(described.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, command = described.command] { model_.Click(command); });
         commands_[i] = button;
     }
@@ -75,6 +77,7 @@ Form1::Form1(Form1Model::Fill fill)
 
     setGeometry(ToPixels(layout::ClientArea));
     commands_.front()->setFocus(Qt::OtherFocusReason);
+    maximizeRefusal_.emplace(*this);
 }
 
 void Form1::paintEvent(QPaintEvent* /*event*/) {
@@ -82,20 +85,35 @@ void Form1::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(rect(), ToQColor(layout::WindowBackground));
 }
 
-void Form1::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    const bool bare = layout::IsBareSurface(layout::PixelCentreToTwips(at.x()), layout::PixelCentreToTwips(at.y()),
-                                            width() * layout::TwipsPerPixelAt96Dpi,
-                                            height() * layout::TwipsPerPixelAt96Dpi);
-    if (event->button() == Qt::LeftButton && bare) model_.DblClick();
+bool Form1::IsBareSurface(QPoint at) const {
+    return layout::IsBareSurface(layout::PixelCentreToTwips(at.x()), layout::PixelCentreToTwips(at.y()),
+                                 width() * layout::TwipsPerPixelAt96Dpi, height() * layout::TwipsPerPixelAt96Dpi);
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+    lastPressOnSurface_ = event->button() == Qt::LeftButton && IsBareSurface(event->position().toPoint());
     event->accept();
+}
+
+void Form1::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Both clicks on the surface: a first click on the panel or a button makes no double click of the window.
+    if (event->button() == Qt::LeftButton && lastPressOnSurface_ && IsBareSurface(event->position().toPoint())) {
+        model_.DblClick();
+    }
+    event->accept();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) lastPressOnSurface_ = false;
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
     if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
-        // The window cannot be maximized: undo a request that the window system let through.
+        // The window cannot be maximized: undo a request that the window system let through (under X11 the
+        // maximize refusal also catches the half forms, which Qt does not report).
         QMetaObject::invokeMethod(
             this, [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); },
             Qt::QueuedConnection);
