@@ -14,9 +14,9 @@
 namespace kravi {
 namespace {
 
-QRect ToPixels(const layout::TwipRect& rect) {
-    return {layout::ToPixels(rect.left), layout::ToPixels(rect.top), layout::ToPixels(rect.width),
-            layout::ToPixels(rect.height)};
+QRect ToQRect(const layout::TwipRect& rect) {
+    const layout::PixelRect pixels = layout::ToPixels(rect);
+    return {pixels.left, pixels.top, pixels.width, pixels.height};
 }
 
 // Assistive technology sees the window as a window (a frame), not as the plain surface a QWidget would be.
@@ -52,7 +52,7 @@ Form1::Form1(Form1Model::Fill fill)
     setWindowIcon(QIcon(QStringLiteral(":/kraviology.ico")));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The background is painted, not set in the palette: children and the dialogs would inherit it.
-    label1_->setGeometry(ToPixels(layout::PanelRect));
+    label1_->setGeometry(ToQRect(layout::PanelRect));
 
     for (std::size_t i = 0; i < layout::Buttons.size(); ++i) {
         const auto& described = layout::Buttons[i];
@@ -60,7 +60,7 @@ Form1::Form1(Form1Model::Fill fill)
         if (described.face) face = ToQColor(*described.face);
         auto* button = new CaptionButton(ToQString(described.caption), face, this);
         button->setObjectName(QString::fromLatin1(described.name.data(), static_cast<qsizetype>(described.name.size())));
-        button->setGeometry(ToPixels(described.rect));
+        button->setGeometry(ToQRect(described.rect));
         button->setToolTip(ToolTipText(described.toolTip));
         button->setAccessibleName(button->text());
         button->setAccessibleDescription(button->toolTip());
@@ -73,7 +73,7 @@ Form1::Form1(Form1Model::Fill fill)
 
     model_.Load();
 
-    setGeometry(ToPixels(layout::ClientArea));
+    setGeometry(ToQRect(layout::ClientArea));
     commands_.front()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -84,9 +84,7 @@ void Form1::paintEvent(QPaintEvent* /*event*/) {
 
 void Form1::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    const bool bare = layout::IsBareSurface(layout::PixelCentreToTwips(at.x()), layout::PixelCentreToTwips(at.y()),
-                                            width() * layout::TwipsPerPixelAt96Dpi,
-                                            height() * layout::TwipsPerPixelAt96Dpi);
+    const bool bare = layout::IsBarePixel(at.x(), at.y(), width(), height());
     if (event->button() == Qt::LeftButton && bare) model_.DblClick();
     event->accept();
 }
