@@ -107,10 +107,10 @@ void Form1Window::ApplyDensity(UINT dpi, std::optional<POINT> at) {
                                  FALSE, FALSE, FALSE, static_cast<DWORD>(layout::PanelFace.charset), OUT_DEFAULT_PRECIS,
                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
     SendMessageW(label1_, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_.get()), TRUE);
-    // The default GUI font is made for 96 dpi.
+    // The default GUI font is made for the system's density.
     LOGFONTW gui{};
     GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof gui, &gui);
-    gui.lfHeight = MulDiv(gui.lfHeight, density, USER_DEFAULT_SCREEN_DPI);
+    gui.lfHeight = MulDiv(gui.lfHeight, density, static_cast<int>(GetDpiForSystem()));
     buttonFont_.reset(CreateFontIndirectW(&gui));
     for (HWND command : commands_) SendMessageW(command, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.get()), TRUE);
 

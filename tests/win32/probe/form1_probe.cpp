@@ -146,8 +146,7 @@ void Snapshot(JsonWriter& json, const std::wstring& title) {
     Rect(json, window);
     json.Key("client");
     Rect(json, client);
-    json.Key("dpi").Number(GetDpiForWindow(form))
-        .Key("zoomed").Bool(IsZoomed(form) != FALSE)
+    json.Key("zoomed").Bool(IsZoomed(form) != FALSE)
         .Key("iconic").Bool(IsIconic(form) != FALSE)
         .Key("active").Bool(GetForegroundWindow() == form);
     Controls(json, form);
