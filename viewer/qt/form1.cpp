@@ -10,6 +10,7 @@
 #include "qt_colours.h"
 #include "qt_dialogs.h"
 #include "qt_text.h"
+#include "tool_tip_text.h"
 
 namespace kravi {
 namespace {
@@ -35,8 +36,8 @@ void ExposeAsWindowToAssistiveTechnology() {
     (void)installed;
 }
 
-// Qt shows the line breaks of a tooltip as \n.
-QString ToolTipText(std::u16string_view text) { return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+// Qt shows the line breaks of a tooltip as \n, empty lines at the end included.
+QString QtToolTip(std::u16string_view text) { return ToQString(ToolTipText(text, u"\n")); }
 
 }  // namespace
 
@@ -61,7 +62,7 @@ Form1::Form1(Form1Model::Fill fill)
         auto* button = new CaptionButton(ToQString(described.caption), face, this);
         button->setObjectName(QString::fromLatin1(described.name.data(), static_cast<qsizetype>(described.name.size())));
         button->setGeometry(ToQRect(described.rect));
-        button->setToolTip(ToolTipText(described.toolTip));
+        button->setToolTip(QtToolTip(described.toolTip));
         button->setAccessibleName(button->text());
         button->setAccessibleDescription(button->toolTip());
         button->setFocusPolicy(described.tabStop ? Qt::StrongFocus : Qt::ClickFocus);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tool_tip_text.h"
 #include "win32_text.h"
 
 namespace kravi::win32 {
@@ -21,7 +22,8 @@ ToolTips::ToolTips(HWND owner)
                             reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)), nullptr)) {}
 
 void ToolTips::Add(HWND control, std::u16string_view text) {
-    std::wstring tip = ToWide(text);
+    // The control drops empty lines at a tip's end: a no-break space keeps each.
+    std::wstring tip = ToWide(ToolTipText(text, u"\r\n", u"\u00A0"));
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;

@@ -24,7 +24,10 @@ PROMPT = ("Введите число от 0 до 400", "Кравия - движ�
 ABOUT = ("Меня надо любить или не любить и тогда все проблемы с пониманием или непониманием Меня отлетят.",
          "Кравиология о Себе:")
 CAPTIONS = ["Случайно из курса Кравиологии", "По курсу Кравиологии -1 ", "Начать с перла №", "По курсу Кравиологии +1"]
-TOOLTIP_4 = "Кравиологию надо изучать, а не читать как \"Унесённые ветром\".\r\n\r\n"
+TOOLTIP_2 = "ИСТЕРИКА - безобрАзный и безОбразный ПЛАЧ!"
+# Command4's tip ends in two line breaks; the tooltip control drops empty lines at the end, so each of
+# them holds a no-break space.
+TOOLTIP_4 = "Кравиологию надо изучать, а не читать как \"Унесённые ветром\".\r\n\u00a0\r\n\u00a0"
 CLIENT_96 = [158, 168, 520, 448]
 CLIENT_144 = [237, 252, 780, 672]
 # Controls in the window's z-order, which is its tab order: Command1, Label1, Command2, Command3, Command4.
@@ -275,14 +278,19 @@ def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str]
           shot.pixel(left + 3, top + 440))
     check_faces(shot, form, SCROLLBAR, "Windows 10's scroll-bar grey")
 
-    # A tooltip: Command4's, with its line breaks.
-    rect = form["controls"][4]["rect"]
-    xdotool("mousemove", str(left + rect[0] + 50), str(top + rect[1] + 20))
-    tip = wait_for(lambda: next((t for t in program.probe.snapshot()["tooltips"] if t["text"]), None), 10)
-    check("Command4's tooltip shows, its two line breaks kept", tip is not None and tip["text"] == TOOLTIP_4, tip)
-    if tip:
-        Shot(artifacts, "tooltip")
-    xdotool("mousemove", "1500", "1100")
+    # Tooltips: Command2's in one line, Command4's with the two empty lines of its line breaks below it.
+    tips = {}
+    for index, text in ((2, TOOLTIP_2), (4, TOOLTIP_4)):
+        x, y, _, _ = form["controls"][index]["rect"]
+        xdotool("mousemove", str(left + x + 50), str(top + y + 20))
+        tips[index] = wait_for(lambda: next((t for t in program.probe.snapshot()["tooltips"] if t["text"] == text), None), 10)
+        check(f"Command{index}'s tooltip shows", tips[index] is not None, program.probe.snapshot()["tooltips"])
+        Shot(artifacts, f"tooltip-{index}")
+        xdotool("mousemove", "1500", "1100")
+        wait_for(lambda: not program.probe.snapshot()["tooltips"], 10)
+    if tips[2] and tips[4]:
+        check("Command4's tooltip is three lines high", tips[4]["rect"][3] > 2 * tips[2]["rect"][3],
+              (tips[4]["rect"], tips[2]["rect"]))
 
     status = program.close_by_its_button()
     check("closing the window ends the process with exit code 0", status == 0, status)
