@@ -83,12 +83,6 @@ RECT DialogUnits(HWND dialog, int left, int top, int right, int bottom) {
     return rect;
 }
 
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 struct MessageRequest {
     std::wstring text;
     std::wstring title;

@@ -20,8 +20,7 @@ void PaintCaptionButton(const DRAWITEMSTRUCT& item, HFONT font, std::optional<la
     InflateRect(&inside, -edge, -edge);
     if (face) FillRect(dc, &inside, GetSysColorBrush(SystemIndex(*face)));
 
-    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(item.hwndItem)) + 1, L'\0');
-    caption.resize(static_cast<std::size_t>(GetWindowTextW(item.hwndItem, caption.data(), static_cast<int>(caption.size()))));
+    const std::wstring caption = WindowText(item.hwndItem);
     RECT text = inside;
     if (pressed) OffsetRect(&text, 1, 1);  // a held caption moves as a standard one does
     const HGDIOBJ previous = SelectObject(dc, font);

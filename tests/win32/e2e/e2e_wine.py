@@ -68,6 +68,7 @@ class Probe:
 
     def __init__(self, path: str) -> None:
         self.process = subprocess.Popen(["wine", path], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.announced: list[str] = []  # the names announced to assistive technology, in order
 
     def ask(self, *fields: str) -> dict:
         assert self.process.stdin and self.process.stdout
@@ -76,7 +77,9 @@ class Probe:
         return json.loads(self.process.stdout.readline().decode("utf-8"))
 
     def snapshot(self) -> dict:
-        return self.ask("snapshot", TITLE)
+        answer = self.ask("snapshot", TITLE)
+        self.announced += answer["announcedNames"]
+        return answer
 
     def stop(self) -> None:
         if self.process.poll() is None:
@@ -215,8 +218,11 @@ def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str]
     check_message(program, LOWER, "back from the start")
     check("the panel still shows the welcome text", program.panel_text() == WELCOME)
 
+    program.probe.announced.clear()
     program.click_button(3)
     check("forward shows entry 1", wait_for(lambda: program.panel_text() == entries[1]), program.panel_text())
+    check("the panel's new text is announced", wait_for(lambda: program.form() and entries[1] in program.probe.announced, 5),
+          [name[:20] for name in program.probe.announced])
 
     prompt = open_prompt(program, "go to 401")
     if prompt:
@@ -245,6 +251,7 @@ def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str]
     program.click(*ON_PANEL, repeat=2)
     time.sleep(1.5)
     check("a double click on the panel opens nothing", not program.dialogs(), program.dialogs())
+    check("the panel takes no focus", program.focused() in CAPTIONS, program.focused())
 
     # The keyboard: Command1 → Command3 → Command4 → Command1; Command2 is skipped.
     program.click_button(0)

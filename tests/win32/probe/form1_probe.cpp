@@ -2,7 +2,8 @@
 // end-to-end test. A console program in the same wine prefix; one command a line on standard input, fields
 // split by tabs, one JSON line in answer on standard output:
 //   snapshot TITLE              the top-level window titled TITLE with its controls, the process's open
-//                               dialogs and visible tooltips
+//                               dialogs and visible tooltips, and the new names that controls announced
+//                               to assistive technology (EVENT_OBJECT_NAMECHANGE) since the last snapshot
 //   maximize TITLE              asks that window to maximize in two ways, through the system menu's command
 //                               and through ShowWindow
 //   set-string KEY NAME VALUE   writes a REG_SZ value under HKEY_CURRENT_USER\KEY
@@ -11,6 +12,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,10 @@
 namespace {
 
 using kravi::probe::JsonWriter;
+
+constexpr UINT LineMessage = WM_APP;  // a line read from standard input; lParam owns it, null at its end
+
+std::vector<std::wstring> announcedNames;
 
 std::wstring ClassName(HWND window) {
     wchar_t name[256] = {};
@@ -126,7 +132,11 @@ std::vector<HWND> TopLevelWindowsOf(DWORD process) {
 
 void Snapshot(JsonWriter& json, const std::wstring& title) {
     const HWND form = FindWindowW(nullptr, title.c_str());
-    json.BeginObject().Key("form");
+    json.BeginObject().Key("announcedNames").BeginArray();
+    for (const std::wstring& name : announcedNames) json.String(name);
+    json.EndArray();
+    announcedNames.clear();
+    json.Key("form");
     if (form == nullptr) {
         json.Null().EndObject();
         return;
@@ -206,6 +216,14 @@ void SetValue(JsonWriter& json, const std::vector<std::wstring>& fields, bool dw
     json.BeginObject().Key("ok").Bool(status == ERROR_SUCCESS).EndObject();
 }
 
+// What a screen reader hears: a control's new name, read when it is announced.
+void CALLBACK OnNameChange(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG object, LONG child,
+                           DWORD /*thread*/, DWORD /*time*/) {
+    if (window == nullptr || object != OBJID_WINDOW || child != CHILDID_SELF) return;
+    if ((GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0) return;
+    announcedNames.push_back(Text(window));
+}
+
 bool ReadLine(HANDLE input, std::string& line) {
     line.clear();
     char c = 0;
@@ -231,16 +249,36 @@ std::vector<std::wstring> Fields(const std::string& line) {
     }
 }
 
+// Standard input is read on a thread of its own, so that the main thread keeps taking the announcements.
+DWORD WINAPI ReadInput(void* mainThread) {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    const auto thread = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(mainThread));
+    std::string line;
+    while (ReadLine(input, line)) PostThreadMessageW(thread, LineMessage, 0, reinterpret_cast<LPARAM>(new std::string(line)));
+    PostThreadMessageW(thread, LineMessage, 0, 0);
+    return 0;
+}
+
 }  // namespace
 
 int wmain() {
     // Rectangles in the real pixels of the windows, whatever density they are drawn at.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    std::string line;
-    while (ReadLine(input, line)) {
-        const std::vector<std::wstring> fields = Fields(line);
+    MSG message{};
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue, before the reader posts to it
+    SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, OnNameChange, 0, 0,
+                    WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+    CloseHandle(CreateThread(nullptr, 0, ReadInput,
+                             reinterpret_cast<void*>(static_cast<UINT_PTR>(GetCurrentThreadId())), 0, nullptr));
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.hwnd != nullptr || message.message != LineMessage) {
+            DispatchMessageW(&message);
+            continue;
+        }
+        const std::unique_ptr<std::string> line(reinterpret_cast<std::string*>(message.lParam));
+        if (!line) break;
+        const std::vector<std::wstring> fields = Fields(*line);
         const std::wstring& command = fields[0];
         if (command == L"quit") break;
         JsonWriter json;
