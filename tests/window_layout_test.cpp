@@ -57,5 +57,21 @@ TEST(Units, FifteenTwipsToAPixelAt96Dpi) {
     EXPECT_FALSE(PanelRect.Contains(PixelCentreToTwips(7), 0));
 }
 
+// A front end rendering in device pixels converts at the window's density.
+TEST(Units, ScaleWithTheDensity) {
+    EXPECT_EQ(ToPixels(ClientArea, 144), (PixelRect{237, 252, 780, 672}));
+    EXPECT_EQ(ToPixels(ClientArea, 120), (PixelRect{197, 210, 650, 560}));
+    EXPECT_EQ(ToPixels(ClientArea), (PixelRect{158, 168, 520, 448}));
+    EXPECT_EQ(PixelsToTwips(780, 144), ClientArea.width);
+    // At 144 dpi a pixel is 10 twips: pixel 11 (twips 110..119) is the margin, pixel 12 the panel's first.
+    EXPECT_TRUE(IsBarePixel(11, 300, 780, 672, 144));
+    EXPECT_FALSE(IsBarePixel(12, 300, 780, 672, 144));
+    EXPECT_TRUE(IsBarePixel(7, 300, 520, 448));
+    EXPECT_FALSE(IsBarePixel(8, 300, 520, 448));
+    // The strip right of the panel belongs to the window only while the client area reaches it.
+    EXPECT_TRUE(IsBarePixel(770, 100, 780, 672, 144));
+    EXPECT_FALSE(IsBarePixel(770, 100, 770, 672, 144));
+}
+
 }  // namespace
 }  // namespace kravi::layout

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The two entry points of a fresh checkout on Debian 12.
 #   tools/build.sh run    set up, build, and start the program
-#   tools/build.sh test   set up, build with and without the sanitizers, and run every test in both builds
+#   tools/build.sh test   set up, build with and without the sanitizers and for Windows, and run every test
+#                         in each build
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -23,7 +24,7 @@ case "${1:-}" in
     exec build/default/app/kraviology
     ;;
   test)
-    for preset in default asan; do
+    for preset in default asan windows; do
       echo "== $preset"
       configure_and_build "$preset"
       ctest --preset "$preset"

@@ -16,6 +16,8 @@ packages=(
   dpkg-dev lintian desktop-file-utils appstream
   # end-to-end tests in a real X server, read through the accessibility bus
   xvfb xauth openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi wmctrl gir1.2-pango-1.0
+  # the Windows program: cross-compiled, its tests under wine, its resources read back
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine icoutils
 )
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 

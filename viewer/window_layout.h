@@ -23,12 +23,29 @@ struct TwipRect {
     }
 };
 
-// Logical pixels at 96 dots per inch; the toolkit scales them to the screen's density.
-[[nodiscard]] constexpr int ToPixels(int twips) noexcept { return twips / TwipsPerPixelAt96Dpi; }
+inline constexpr int StandardDpi = 96;
 
-// The centre of a logical pixel, in twips.
-[[nodiscard]] constexpr int PixelCentreToTwips(int pixel) noexcept {
-    return pixel * TwipsPerPixelAt96Dpi + TwipsPerPixelAt96Dpi / 2;
+// Whole pixels at dpi dots per inch, rounded down. At 96 dpi these are the logical pixels that a toolkit
+// scales to the screen's density; a front end that renders in device pixels passes the window's density.
+[[nodiscard]] constexpr int ToPixels(int twips, int dpi = StandardDpi) noexcept { return twips * dpi / TwipsPerInch; }
+
+// A pixel count at dpi in twips.
+[[nodiscard]] constexpr int PixelsToTwips(int pixels, int dpi = StandardDpi) noexcept {
+    return pixels * TwipsPerInch / dpi;
+}
+
+// The centre of a pixel at dpi, in twips.
+[[nodiscard]] constexpr int PixelCentreToTwips(int pixel, int dpi = StandardDpi) noexcept {
+    return (2 * pixel + 1) * TwipsPerInch / (2 * dpi);
+}
+
+struct PixelRect {
+    int left, top, width, height;
+    constexpr bool operator==(const PixelRect&) const = default;
+};
+
+[[nodiscard]] constexpr PixelRect ToPixels(const TwipRect& rect, int dpi = StandardDpi) noexcept {
+    return {ToPixels(rect.left, dpi), ToPixels(rect.top, dpi), ToPixels(rect.width, dpi), ToPixels(rect.height, dpi)};
 }
 
 struct Rgb {
@@ -126,6 +143,12 @@ inline constexpr std::u16string_view AboutTitle = u"Кравиология о С
     if (!TwipRect{0, 0, clientWidth, clientHeight}.Contains(x, y)) return false;
     if (PanelRect.Contains(x, y)) return false;
     return std::ranges::none_of(Buttons, [x, y](const ButtonSpec& button) { return button.rect.Contains(x, y); });
+}
+
+// The same for a pixel of a client area that is clientWidth by clientHeight pixels at dpi.
+[[nodiscard]] constexpr bool IsBarePixel(int x, int y, int clientWidth, int clientHeight, int dpi = StandardDpi) noexcept {
+    return IsBareSurface(PixelCentreToTwips(x, dpi), PixelCentreToTwips(y, dpi), PixelsToTwips(clientWidth, dpi),
+                         PixelsToTwips(clientHeight, dpi));
 }
 
 static_assert(WelcomeText.substr(0, 48).find_first_not_of(u' ') == std::u16string_view::npos && WelcomeText[48] != u' ');

@@ -10,13 +10,14 @@
 #include "qt_colours.h"
 #include "qt_dialogs.h"
 #include "qt_text.h"
+#include "tool_tip_text.h"
 
 namespace kravi {
 namespace {
 
-QRect ToPixels(const layout::TwipRect& rect) {
-    return {layout::ToPixels(rect.left), layout::ToPixels(rect.top), layout::ToPixels(rect.width),
-            layout::ToPixels(rect.height)};
+QRect ToQRect(const layout::TwipRect& rect) {
+    const layout::PixelRect pixels = layout::ToPixels(rect);
+    return {pixels.left, pixels.top, pixels.width, pixels.height};
 }
 
 // Assistive technology sees the window as a window (a frame), not as the plain surface a QWidget would be.
@@ -35,8 +36,8 @@ void ExposeAsWindowToAssistiveTechnology() {
     (void)installed;
 }
 
-// Qt shows the line breaks of a tooltip as \n.
-QString ToolTipText(std::u16string_view text) { return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+// Qt shows the line breaks of a tooltip as \n, empty lines at the end included.
+QString QtToolTip(std::u16string_view text) { return ToQString(ToolTipText(text, u"\n")); }
 
 }  // namespace
 
@@ -52,7 +53,7 @@ Form1::Form1(Form1Model::Fill fill)
     setWindowIcon(QIcon(QStringLiteral(":/kraviology.ico")));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The background is painted, not set in the palette: children and the dialogs would inherit it.
-    label1_->setGeometry(ToPixels(layout::PanelRect));
+    label1_->setGeometry(ToQRect(layout::PanelRect));
     label1_->installEventFilter(this);
 
     for (std::size_t i = 0; i < layout::Buttons.size(); ++i) {
@@ -61,8 +62,8 @@ Form1::Form1(Form1Model::Fill fill)
         if (described.face) face = ToQColor(*described.face);
         auto* button = new CaptionButton(ToQString(described.caption), face, this);
         button->setObjectName(QString::fromLatin1(described.name.data(), static_cast<qsizetype>(described.name.size())));
-        button->setGeometry(ToPixels(described.rect));
-        button->setToolTip(ToolTipText(described.toolTip));
+        button->setGeometry(ToQRect(described.rect));
+        button->setToolTip(QtToolTip(described.toolTip));
         button->setAccessibleName(button->text());
         button->setAccessibleDescription(button->toolTip());
         button->setFocusPolicy(described.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -75,7 +76,7 @@ Form1::Form1(Form1Model::Fill fill)
 
     model_.Load();
 
-    setGeometry(ToPixels(layout::ClientArea));
+    setGeometry(ToQRect(layout::ClientArea));
     commands_.front()->setFocus(Qt::OtherFocusReason);
     maximizeRefusal_.emplace(*this);
 }
@@ -86,8 +87,7 @@ void Form1::paintEvent(QPaintEvent* /*event*/) {
 }
 
 bool Form1::IsBareSurface(QPoint at) const {
-    return layout::IsBareSurface(layout::PixelCentreToTwips(at.x()), layout::PixelCentreToTwips(at.y()),
-                                 width() * layout::TwipsPerPixelAt96Dpi, height() * layout::TwipsPerPixelAt96Dpi);
+    return layout::IsBarePixel(at.x(), at.y(), width(), height());
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {

@@ -1,0 +1,299 @@
+// form1-probe.exe: reads the running program's window the way Windows' own tools read windows, for the
+// end-to-end test. A console program in the same wine prefix; one command a line on standard input, fields
+// split by tabs, one JSON line in answer on standard output:
+//   snapshot TITLE              the top-level window titled TITLE with its controls, the process's open
+//                               dialogs and visible tooltips, and the new names that controls announced
+//                               to assistive technology (EVENT_OBJECT_NAMECHANGE) since the last snapshot
+//   maximize TITLE              asks that window to maximize in two ways, through the system menu's command
+//                               and through ShowWindow
+//   set-string KEY NAME VALUE   writes a REG_SZ value under HKEY_CURRENT_USER\KEY
+//   set-dword KEY NAME VALUE    writes a REG_DWORD value under HKEY_CURRENT_USER\KEY
+//   quit
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "json_writer.h"
+
+namespace {
+
+using kravi::probe::JsonWriter;
+
+constexpr UINT LineMessage = WM_APP;  // a line read from standard input; lParam owns it, null at its end
+
+std::vector<std::wstring> announcedNames;
+
+std::wstring ClassName(HWND window) {
+    wchar_t name[256] = {};
+    const int length = GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    return {name, static_cast<std::size_t>(length)};
+}
+
+// WM_GETTEXT, which reaches into other processes' controls as GetWindowText does not.
+std::wstring Text(HWND window) {
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length);
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000,
+                        &copied);
+    text.resize(copied);
+    return text;
+}
+
+void Rect(JsonWriter& json, const RECT& rect) {
+    json.BeginArray().Number(rect.left).Number(rect.top).Number(rect.right - rect.left).Number(rect.bottom - rect.top).EndArray();
+}
+
+long long Style(HWND window, int which) { return static_cast<long long>(static_cast<DWORD>(GetWindowLongPtrW(window, which))); }
+
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
+// Each child in z-order (the dialog manager's tab order): its class, text, rectangle in its parent's client
+// area, styles, focus and tab stop.
+void Controls(JsonWriter& json, HWND parent) {
+    const HWND focus = FocusOf(parent);
+    json.Key("controls").BeginArray();
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect{};
+        GetWindowRect(child, &rect);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+        const long long style = Style(child, GWL_STYLE);
+        const std::wstring className = ClassName(child);
+        json.BeginObject()
+            .Key("className").String(className)
+            .Key("text").String(Text(child))
+            .Key("id").Number(GetDlgCtrlID(child))
+            .Key("rect");
+        Rect(json, rect);
+        json.Key("style").Number(style)
+            .Key("exStyle").Number(Style(child, GWL_EXSTYLE))
+            .Key("visible").Bool((style & WS_VISIBLE) != 0)
+            .Key("tabStop").Bool((style & WS_TABSTOP) != 0)
+            .Key("focused").Bool(child == focus);
+        if (_wcsicmp(className.c_str(), L"Edit") == 0) {
+            DWORD_PTR selection = 0;
+            SendMessageTimeoutW(child, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 2000, &selection);
+            json.Key("selection").BeginArray().Number(LOWORD(selection)).Number(HIWORD(selection)).EndArray();
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+// Whether the title bar has room for the whole title in the caption font: the window's width less its
+// frame, the small icon's place and the close button.
+void TitleRoom(JsonWriter& json, HWND window, const std::wstring& title) {
+    const UINT dpi = GetDpiForWindow(window);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
+    HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const int frame = GetSystemMetricsForDpi(SM_CXFIXEDFRAME, dpi) + GetSystemMetricsForDpi(SM_CXPADDEDBORDER, dpi);
+    const int room = rect.right - rect.left - 2 * frame - GetSystemMetricsForDpi(SM_CXSMICON, dpi) - metrics.iCaptionWidth;
+    json.Key("titleWidth").Number(extent.cx).Key("titleRoom").Number(room);
+}
+
+struct ProcessWindows {
+    DWORD process;
+    std::vector<HWND> windows;
+};
+
+std::vector<HWND> TopLevelWindowsOf(DWORD process) {
+    ProcessWindows found{process, {}};
+    EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL {
+            auto& search = *reinterpret_cast<ProcessWindows*>(context);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == search.process && IsWindowVisible(window)) search.windows.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.windows;
+}
+
+void Snapshot(JsonWriter& json, const std::wstring& title) {
+    const HWND form = FindWindowW(nullptr, title.c_str());
+    json.BeginObject().Key("announcedNames").BeginArray();
+    for (const std::wstring& name : announcedNames) json.String(name);
+    json.EndArray();
+    announcedNames.clear();
+    json.Key("form");
+    if (form == nullptr) {
+        json.Null().EndObject();
+        return;
+    }
+    RECT window{};
+    GetWindowRect(form, &window);
+    RECT client{};
+    GetClientRect(form, &client);
+    MapWindowPoints(form, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    json.BeginObject()
+        .Key("title").String(Text(form))
+        .Key("className").String(ClassName(form))
+        .Key("classStyle").Number(static_cast<long long>(GetClassLongPtrW(form, GCL_STYLE)))
+        .Key("style").Number(Style(form, GWL_STYLE))
+        .Key("exStyle").Number(Style(form, GWL_EXSTYLE))
+        .Key("window");
+    Rect(json, window);
+    json.Key("client");
+    Rect(json, client);
+    json.Key("zoomed").Bool(IsZoomed(form) != FALSE)
+        .Key("iconic").Bool(IsIconic(form) != FALSE)
+        .Key("active").Bool(GetForegroundWindow() == form);
+    Controls(json, form);
+    json.EndObject();
+
+    DWORD process = 0;
+    GetWindowThreadProcessId(form, &process);
+    const std::vector<HWND> windows = TopLevelWindowsOf(process);
+    json.Key("dialogs").BeginArray();
+    for (HWND dialog : windows) {
+        if (ClassName(dialog) != L"#32770") continue;
+        const std::wstring dialogTitle = Text(dialog);
+        RECT rect{};
+        GetWindowRect(dialog, &rect);
+        json.BeginObject().Key("title").String(dialogTitle).Key("owned").Bool(GetWindow(dialog, GW_OWNER) == form);
+        json.Key("rect");
+        Rect(json, rect);
+        TitleRoom(json, dialog, dialogTitle);
+        Controls(json, dialog);
+        json.EndObject();
+    }
+    json.EndArray().Key("tooltips").BeginArray();
+    for (HWND tip : windows) {
+        if (_wcsicmp(ClassName(tip).c_str(), L"tooltips_class32") != 0) continue;
+        RECT rect{};
+        GetWindowRect(tip, &rect);
+        json.BeginObject().Key("text").String(Text(tip)).Key("rect");
+        Rect(json, rect);
+        json.EndObject();
+    }
+    json.EndArray().EndObject();
+}
+
+void Maximize(JsonWriter& json, const std::wstring& title) {
+    const HWND form = FindWindowW(nullptr, title.c_str());
+    if (form != nullptr) {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(form, WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_ABORTIFHUNG, 2000, &result);
+        ShowWindowAsync(form, SW_MAXIMIZE);
+    }
+    json.BeginObject().Key("found").Bool(form != nullptr).EndObject();
+}
+
+void SetValue(JsonWriter& json, const std::vector<std::wstring>& fields, bool dword) {
+    HKEY key = nullptr;
+    LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, fields[1].c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
+    if (status == ERROR_SUCCESS) {
+        if (dword) {
+            const DWORD value = std::wcstoul(fields[3].c_str(), nullptr, 10);
+            status = RegSetValueExW(key, fields[2].c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+        } else {
+            status = RegSetValueExW(key, fields[2].c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(fields[3].c_str()),
+                                    static_cast<DWORD>((fields[3].size() + 1) * sizeof(wchar_t)));
+        }
+        RegCloseKey(key);
+    }
+    json.BeginObject().Key("ok").Bool(status == ERROR_SUCCESS).EndObject();
+}
+
+// What a screen reader hears: a control's new name, read when it is announced.
+void CALLBACK OnNameChange(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG object, LONG child,
+                           DWORD /*thread*/, DWORD /*time*/) {
+    if (window == nullptr || object != OBJID_WINDOW || child != CHILDID_SELF) return;
+    if ((GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0) return;
+    announcedNames.push_back(Text(window));
+}
+
+bool ReadLine(HANDLE input, std::string& line) {
+    line.clear();
+    char c = 0;
+    DWORD read = 0;
+    while (ReadFile(input, &c, 1, &read, nullptr) != FALSE && read == 1) {
+        if (c == '\n') return true;
+        if (c != '\r') line += c;
+    }
+    return !line.empty();
+}
+
+std::vector<std::wstring> Fields(const std::string& line) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), wide.data(), size);
+    std::vector<std::wstring> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = wide.find(L'\t', start);
+        fields.push_back(wide.substr(start, tab - start));
+        if (tab == std::wstring::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+// Standard input is read on a thread of its own, so that the main thread keeps taking the announcements.
+DWORD WINAPI ReadInput(void* mainThread) {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    const auto thread = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(mainThread));
+    std::string line;
+    while (ReadLine(input, line)) PostThreadMessageW(thread, LineMessage, 0, reinterpret_cast<LPARAM>(new std::string(line)));
+    PostThreadMessageW(thread, LineMessage, 0, 0);
+    return 0;
+}
+
+}  // namespace
+
+int wmain() {
+    // Rectangles in the real pixels of the windows, whatever density they are drawn at.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    MSG message{};
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue, before the reader posts to it
+    SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, OnNameChange, 0, 0,
+                    WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+    CloseHandle(CreateThread(nullptr, 0, ReadInput,
+                             reinterpret_cast<void*>(static_cast<UINT_PTR>(GetCurrentThreadId())), 0, nullptr));
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.hwnd != nullptr || message.message != LineMessage) {
+            DispatchMessageW(&message);
+            continue;
+        }
+        const std::unique_ptr<std::string> line(reinterpret_cast<std::string*>(message.lParam));
+        if (!line) break;
+        const std::vector<std::wstring> fields = Fields(*line);
+        const std::wstring& command = fields[0];
+        if (command == L"quit") break;
+        JsonWriter json;
+        if (command == L"snapshot" && fields.size() == 2) {
+            Snapshot(json, fields[1]);
+        } else if (command == L"maximize" && fields.size() == 2) {
+            Maximize(json, fields[1]);
+        } else if ((command == L"set-string" || command == L"set-dword") && fields.size() == 4) {
+            SetValue(json, fields, command == L"set-dword");
+        } else {
+            json.BeginObject().Key("error").String(L"unknown command").EndObject();
+        }
+        std::string answer = json.text() + "\n";
+        DWORD written = 0;
+        WriteFile(output, answer.data(), static_cast<DWORD>(answer.size()), &written, nullptr);
+    }
+    return 0;
+}

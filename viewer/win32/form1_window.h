@@ -1,0 +1,59 @@
+#pragma once
+// Form1Window: the program's one window in Win32, rendered from the description in window_layout.h. The panel
+// Label1 over the owner-drawn buttons Command1..Command4 at fixed places, converted from twips at the window's
+// density; tooltips; the keyboard order (Tab, Space, Enter) of a dialog; the welcome text at start; the about
+// message on a double click of the bare surface. Maximizing is refused in every form; resizing moves nothing.
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+#include "form1_model.h"
+#include "tool_tips.h"
+
+namespace kravi::win32 {
+
+class Form1Window {
+public:
+    // Creates the window, runs Load, and shows it as showCommand says (never maximized), Command1 focused.
+    Form1Window(HINSTANCE instance, int showCommand, Form1Model::Fill fill = Form1Model::DefaultFill);
+    Form1Window(const Form1Window&) = delete;
+    Form1Window& operator=(const Form1Window&) = delete;
+    ~Form1Window() = default;
+
+    // The window for IsDialogMessage, which gives it the keyboard order.
+    [[nodiscard]] HWND hwnd() const noexcept { return hwnd_; }
+
+private:
+    struct FontDeleter {
+        void operator()(HFONT font) const noexcept { DeleteObject(font); }
+    };
+    using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void CreateControls();
+    // Sizes and places the window, its controls and fonts at dpi; the client area's corner goes to at, or
+    // to its stored place.
+    void ApplyDensity(UINT dpi, std::optional<POINT> at);
+    void RemoveMaximizeFromSystemMenu() const;
+    void OnCommand(int id, int code);
+    void OnDoubleClick(int x, int y);
+    [[nodiscard]] std::optional<std::size_t> ButtonIndex(HWND control) const;
+
+    HINSTANCE instance_;
+    HWND hwnd_ = nullptr;
+    HWND label1_ = nullptr;
+    std::array<HWND, layout::Buttons.size()> commands_{};
+    HWND lastFocus_ = nullptr;  // restored when the window is activated again
+    std::optional<ToolTips> toolTips_;
+    Font panelFont_;
+    Font buttonFont_;
+    std::optional<Form1Model> model_;
+};
+
+}  // namespace kravi::win32
