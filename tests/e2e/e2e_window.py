@@ -17,6 +17,9 @@ import sys
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from window_texts import ABOUT, CAPTIONS, LOWER, PROMPT, TITLE, TOOLTIP_2, UPPER, WELCOME  # noqa: E402
+
 import gi
 import pyatspi
 
@@ -24,15 +27,6 @@ gi.require_version("Pango", "1.0")
 gi.require_version("PangoCairo", "1.0")
 from gi.repository import GLib, Pango, PangoCairo  # noqa: E402  (after the versions are chosen)
 
-TITLE = "Zudedezazovar Кравиологии v1.2.  400"
-WELCOME = " " * 48 + "ДОБРО ПОЖАЛОВАТЬ В ЦАРСТВО КРАВИОЛОГИИ !"
-LOWER = ("НИЖНИЙ ПРЕДЕЛ.", " Если бы в молодости Мы не ошибались, сейчас Нас было бы намного меньше.")
-UPPER = ("ВЕРХНИЙ ПРЕДЕЛ.", "Дети - Расплата с Природой за Любовь.")
-PROMPT = ("Введите число от 0 до 400", "Кравия - движение с наименьшей затратой энергии.")
-ABOUT = ("Меня надо любить или не любить и тогда все проблемы с пониманием или непониманием Меня отлетят.",
-         "Кравиология о Себе:")
-CAPTIONS = ["Случайно из курса Кравиологии", "По курсу Кравиологии -1 ", "Начать с перла №", "По курсу Кравиологии +1"]
-TOOLTIP_2 = "ИСТЕРИКА - безобрАзный и безОбразный ПЛАЧ!"
 CLIENT = (158, 168, 520, 448)
 # Button centres and bare-surface points, relative to the client area.
 BUTTON_CENTRES = [(68, 396), (192, 396), (316, 396), (452, 396)]

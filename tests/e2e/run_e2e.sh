@@ -18,18 +18,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number of our own.
-display=""
-for n in $(seq $((100 + RANDOM % 400)) 600); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display"; exit 1; }
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$artifacts/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$artifacts/xvfb.log"; exit 1; }
+. "$here/start_xvfb.sh"
+start_xvfb 1024x768x24 "$artifacts/xvfb.log" || exit 1
+pids+=("$xvfb_pid")
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"

@@ -16,15 +16,9 @@ import sys
 import time
 from pathlib import Path
 
-TITLE = "Zudedezazovar Кравиологии v1.2.  400"
-WELCOME = " " * 48 + "ДОБРО ПОЖАЛОВАТЬ В ЦАРСТВО КРАВИОЛОГИИ !"
-LOWER = ("НИЖНИЙ ПРЕДЕЛ.", " Если бы в молодости Мы не ошибались, сейчас Нас было бы намного меньше.")
-UPPER = ("ВЕРХНИЙ ПРЕДЕЛ.", "Дети - Расплата с Природой за Любовь.")
-PROMPT = ("Введите число от 0 до 400", "Кравия - движение с наименьшей затратой энергии.")
-ABOUT = ("Меня надо любить или не любить и тогда все проблемы с пониманием или непониманием Меня отлетят.",
-         "Кравиология о Себе:")
-CAPTIONS = ["Случайно из курса Кравиологии", "По курсу Кравиологии -1 ", "Начать с перла №", "По курсу Кравиологии +1"]
-TOOLTIP_2 = "ИСТЕРИКА - безобрАзный и безОбразный ПЛАЧ!"
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "e2e"))
+from window_texts import ABOUT, CAPTIONS, LOWER, PROMPT, TITLE, TOOLTIP_2, UPPER, WELCOME  # noqa: E402
+
 # Command4's tip ends in two line breaks; the tooltip control drops empty lines at the end, so each of
 # them holds a no-break space.
 TOOLTIP_4 = "Кравиологию надо изучать, а не читать как \"Унесённые ветром\".\r\n\u00a0\r\n\u00a0"

@@ -21,17 +21,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=""
-for n in $(seq $((100 + RANDOM % 400)) 600); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display"; exit 1; }
+. "$here/../../e2e/start_xvfb.sh"
 # Room for the window at 144 dpi, too.
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$artifacts/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$artifacts/xvfb.log"; exit 1; }
+start_xvfb 1600x1200x24 "$artifacts/xvfb.log" || exit 1
+xvfb=$xvfb_pid
 
 font=${KRAVI_PANEL_FONT:-$(fc-list ':family=Comic Relief:style=Bold' file | head -n 1 | sed 's/: *$//')}
 [ -f "$font" ] || { echo "the panel's comic face is missing: the build fetches it at configure time"; exit 1; }
