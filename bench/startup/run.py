@@ -154,6 +154,8 @@ class Bench:
 
     def idle_system_calls(self, name: str, scratch: Path) -> int:
         """System calls of every thread of the shown program while nobody touches it."""
+        # The pointer away from the window: over it, a tooltip would come and go.
+        subprocess.run(["xdotool", "mousemove", "0", "0"], env=self.environment, check=True)
         run, _ = self.staying(name)
         report = scratch / f"strace.{name}"
         try:
