@@ -13,6 +13,8 @@ packages=(
   python3-fonttools
   # end-to-end tests in a real X server, read through the accessibility bus
   xvfb xauth openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi
+  # the start-up benchmark: its probe talks to the X server; instructions, system calls
+  libxcb1-dev valgrind strace
 )
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 

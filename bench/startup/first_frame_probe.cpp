@@ -50,7 +50,7 @@ protected:
     }
 
 private:
-    void FirstFrameShown() {
+    void FirstFrameShown() const {
         SyncWithServer();
         if (!stay_) std::_Exit(0);  // skips the program's exit, which is not part of its start
         for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -25,7 +25,7 @@ QString PanelFamily() {
     const std::array candidates{ToQString(layout::PanelFace.family), QStringLiteral("Comic Relief"),
                                 QStringLiteral("DejaVu Sans")};
     // A family with fonts has writing systems; families() would name a family of two foundries otherwise.
-    const auto installed = std::ranges::find_if(
+    const auto* const installed = std::ranges::find_if(
         candidates, [](const QString& family) { return !QFontDatabase::writingSystems(family).isEmpty(); });
     return installed != candidates.end() ? *installed : candidates.back();
 }
