@@ -18,6 +18,8 @@ packages=(
   xvfb xauth openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi wmctrl gir1.2-pango-1.0
   # the Windows program: cross-compiled, its tests under wine, its resources read back
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine icoutils
+  # the start-up benchmark: instructions, system calls
+  valgrind strace
 )
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 

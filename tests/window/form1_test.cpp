@@ -184,7 +184,11 @@ void Form1Test::panelColoursFontAndText() {
     QVERIFY(panel->autoFillBackground());
     QCOMPARE(panel->frameShape(), QFrame::WinPanel);
     QCOMPARE(panel->frameShadow(), QFrame::Sunken);
-    QCOMPARE(panel->font().families().value(0), QStringLiteral("Comic Sans MS"));
+    // One of the three faces, asked for alone, and the one the system shows: nothing falls back.
+    const QStringList faces{QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Relief"), QStringLiteral("DejaVu Sans")};
+    QCOMPARE(panel->font().families().size(), 1);
+    QVERIFY(faces.contains(panel->font().family()));
+    QCOMPARE(QFontInfo(panel->font()).family(), panel->font().family());
     QCOMPARE(panel->font().pointSize(), 18);
     QCOMPARE(panel->font().weight(), QFont::Bold);
     QVERIFY(!panel->font().italic() && !panel->font().underline() && !panel->font().strikeOut());

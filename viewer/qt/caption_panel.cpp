@@ -1,8 +1,12 @@
 #include "caption_panel.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <array>
 
 #include "qt_colours.h"
 #include "qt_lines.h"
@@ -12,12 +16,23 @@
 namespace kravi {
 namespace {
 
-// Comic Sans MS where it is installed; a comic face with Cyrillic that set-up installs; then a bold sans
-// with Cyrillic that Debian ships. Each is a whole face, so Latin, digits and Cyrillic of one entry match.
+// Comic Sans MS where it is installed; a comic face with Cyrillic that the program or set-up installs; then
+// a bold sans with Cyrillic that Debian ships. Each is a whole face, so Latin, digits and Cyrillic of one
+// entry match. The first installed one is chosen here, once, and the font asks for it alone: given the list,
+// the toolkit would look up a list of fallbacks for each missing family, for each script, which costs more
+// than all the rest of the panel's first paint.
+QString PanelFamily() {
+    const std::array candidates{ToQString(layout::PanelFace.family), QStringLiteral("Comic Relief"),
+                                QStringLiteral("DejaVu Sans")};
+    // A family with fonts has writing systems; families() would name a family of two foundries otherwise.
+    const auto* const installed = std::ranges::find_if(
+        candidates, [](const QString& family) { return !QFontDatabase::writingSystems(family).isEmpty(); });
+    return installed != candidates.end() ? *installed : candidates.back();
+}
+
 QFont PanelFont() {
     QFont font;
-    font.setFamilies({ToQString(layout::PanelFace.family), QStringLiteral("Comic Relief"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamily(PanelFamily());
     font.setPointSize(layout::PanelFace.points);
     font.setWeight(QFont::Bold);
     font.setItalic(false);

@@ -2,11 +2,14 @@
 
 #include <QAccessibleWidget>
 #include <QIcon>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include "caption_button.h"
 #include "caption_panel.h"
+#include "kraviology_icon_pixels.h"
 #include "qt_colours.h"
 #include "qt_dialogs.h"
 #include "qt_text.h"
@@ -36,6 +39,16 @@ void ExposeAsWindowToAssistiveTechnology() {
     (void)installed;
 }
 
+// The icon from the pixels the build drew: no image format plugin to load, no file to decode.
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const icon_pixels::Image& image : icon_pixels::Images) {
+        const QImage pixels(reinterpret_cast<const uchar*>(image.pixels), image.size, image.size, QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(pixels));
+    }
+    return icon;
+}
+
 // Qt shows the line breaks of a tooltip as \n, empty lines at the end included.
 QString QtToolTip(std::u16string_view text) { return ToQString(ToolTipText(text, u"\n")); }
 
@@ -50,7 +63,7 @@ Form1::Form1(Form1Model::Fill fill)
     ExposeAsWindowToAssistiveTechnology();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(layout::WindowTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/kraviology.ico")));
+    setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The background is painted, not set in the palette: children and the dialogs would inherit it.
     label1_->setGeometry(ToQRect(layout::PanelRect));
