@@ -12,9 +12,9 @@
 
 namespace {
 
-QRect ToPixels(const kravi::layout::TwipRect& rect) {
-    using kravi::layout::ToPixels;
-    return {ToPixels(rect.left), ToPixels(rect.top), ToPixels(rect.width), ToPixels(rect.height)};
+QRect ToQRect(const kravi::layout::TwipRect& rect) {
+    const kravi::layout::PixelRect pixels = kravi::layout::ToPixels(rect);
+    return {pixels.left, pixels.top, pixels.width, pixels.height};
 }
 
 }  // namespace
@@ -29,11 +29,11 @@ int main(int argc, char* argv[]) {
     auto* label = new QLabel(ToQString(layout::WelcomeText), &window);
     label->setObjectName(QStringLiteral("Label1"));
     label->setWordWrap(true);
-    label->setGeometry(ToPixels(layout::PanelRect));
+    label->setGeometry(ToQRect(layout::PanelRect));
     for (const auto& described : layout::Buttons) {
         auto* button = new QPushButton(ToQString(described.caption), &window);
         button->setObjectName(QLatin1String(described.name.data(), static_cast<qsizetype>(described.name.size())));
-        button->setGeometry(ToPixels(described.rect));
+        button->setGeometry(ToQRect(described.rect));
         if (described.command == layout::Command::StepForward) {
             QObject::connect(button, &QPushButton::clicked, label, [label] {
                 const bool welcome = label->text() == ToQString(layout::WelcomeText);
@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
             });
         }
     }
-    window.setGeometry(ToPixels(layout::ClientArea));
+    window.setGeometry(ToQRect(layout::ClientArea));
     window.show();
     return QApplication::exec();
 }
