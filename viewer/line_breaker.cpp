@@ -38,37 +38,56 @@ using Size = std::u16string_view::size_type;
 
 std::vector<TextLine> BreakLines(std::u16string_view text, int width, const MeasureText& measure) {
     std::vector<TextLine> lines;
-    auto emit = [&](Size begin, Size end) {
-        const std::u16string_view line = text.substr(begin, end - begin);
-        lines.push_back({line, line.empty() ? 0 : measure(line)});
+    auto emit = [&](Size begin, Size end, int measured) { lines.push_back({text.substr(begin, end - begin), measured}); };
+    auto piece = [text](Size begin, Size end) { return text.substr(begin, end - begin); };
+
+    // Each word is measured once, and each length of run once: a line's width is the sum of its pieces.
+    std::vector<int> runWidths;
+    auto runWidth = [&](Size begin, Size end) {
+        const Size length = end - begin;
+        if (length == 0) return 0;
+        if (length >= runWidths.size()) runWidths.resize(length + 1, -1);
+        if (runWidths[length] < 0) runWidths[length] = measure(piece(begin, end));
+        return runWidths[length];
     };
 
-    Size start = 0;  // only the first line may begin with spaces: the text's own
-    while (true) {
-        const Size firstWord = SkipSpaces(text, start);
-        if (firstWord == text.size()) break;  // a run at the end is taken up like one at a break
-        Size end = WordEnd(text, firstWord);
-        if (measure(text.substr(start, end - start)) > width) {
-            if (firstWord > start) {
-                // The leading run leaves no room for the first word: the run fills the line.
-                emit(start, start);
-                start = firstWord;
-                continue;
+    Size start = 0;      // where the current line begins; only the first may begin with spaces, the text's own
+    Size end = 0;        // the end of its last word
+    int lineWidth = 0;
+    bool hasWord = false;
+    for (Size at = 0;;) {
+        const Size wordStart = SkipSpaces(text, at);
+        if (wordStart == text.size()) break;  // a run at the end is taken up like one at a break
+        const Size wordEnd = WordEnd(text, wordStart);
+        const int word = measure(piece(wordStart, wordEnd));
+        int gap = runWidth(at, wordStart);
+        if (hasWord && lineWidth + gap + word > width) {
+            emit(start, end, lineWidth);  // the run at the break is taken up by it
+            start = wordStart;
+            lineWidth = gap = 0;
+            hasWord = false;
+        } else if (!hasWord && wordStart > start && gap + word > width) {
+            emit(start, start, 0);  // the leading run leaves no room for the first word: it fills the line
+            start = wordStart;
+            gap = 0;
+        }
+        if (!hasWord && word > width) {
+            // A word wider than the line: as much of it on each line as fits.
+            Size pieceStart = wordStart;
+            for (Size fits = FittingPrefix(piece(pieceStart, wordEnd), width, measure); pieceStart + fits < wordEnd;
+                 fits = FittingPrefix(piece(pieceStart, wordEnd), width, measure)) {
+                emit(pieceStart, pieceStart + fits, measure(piece(pieceStart, pieceStart + fits)));
+                pieceStart += fits;
             }
-            end = firstWord + FittingPrefix(text.substr(firstWord, end - firstWord), width, measure);
-            emit(start, end);
-            start = end;
-            continue;
+            start = pieceStart;
+            lineWidth = measure(piece(pieceStart, wordEnd));
+        } else {
+            lineWidth += gap + word;
         }
-        for (Size next = SkipSpaces(text, end); next < text.size();) {
-            const Size nextEnd = WordEnd(text, next);
-            if (measure(text.substr(start, nextEnd - start)) > width) break;
-            end = nextEnd;
-            next = SkipSpaces(text, end);
-        }
-        emit(start, end);
-        start = SkipSpaces(text, end);
+        end = at = wordEnd;
+        hasWord = true;
     }
+    if (hasWord) emit(start, end, lineWidth);
     return lines;
 }
 

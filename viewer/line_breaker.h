@@ -16,7 +16,7 @@ using MeasureText = std::function<int(std::u16string_view)>;
 
 struct TextLine {
     std::u16string_view text;  // a piece of the laid-out text
-    int width = 0;             // as measured
+    int width = 0;             // the sum of its words' and runs' measured widths
 };
 
 // The lines of text in a box width wide.

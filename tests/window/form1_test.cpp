@@ -272,8 +272,8 @@ void Form1Test::everyEntryBreaksOnlyAtRunsOfSpaces() {
     // The panel's own face, as it resolves here, and its inner width.
     Form1 form;
     const auto* panel = Panel(form);
-    const QFontMetrics metrics(panel->font());
-    const int width = panel->contentsRect().width();
+    const QFontMetricsF metrics(panel->font());
+    const int width = panel->contentsRect().width() * SubPixelsPerPixel;
     const MeasureText measure = MeasureWith(metrics);
     for (std::size_t i = 0; i < EntryCount; ++i) {
         const std::u16string_view text = ContentText(i);
@@ -287,7 +287,7 @@ void Form1Test::everyEntryBreaksOnlyAtRunsOfSpaces() {
             // Every character is on a line, in order; lines after the first start with a word.
             QVERIFY2(begin >= end && (k == 0 ? gap.empty() : (gap.empty() || IsRunOfSpaces(gap))), qPrintable(where));
             QVERIFY2(k == 0 || (!line.empty() && line.front() != u' '), qPrintable(where));
-            QVERIFY2(metrics.horizontalAdvance(ToQString(line)) <= width, qPrintable(where));
+            QVERIFY2(metrics.horizontalAdvance(ToQString(line)) <= panel->contentsRect().width(), qPrintable(where));
             // A break inside a word only for a word wider than the whole line.
             if (k > 0 && gap.empty()) {
                 const std::u16string_view before = lines[k - 1].text;

@@ -1,6 +1,6 @@
 #include "qt_lines.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "qt_text.h"
@@ -11,17 +11,24 @@ std::u16string_view ToU16View(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-MeasureText MeasureWith(const QFontMetrics& metrics) {
-    return [metrics](std::u16string_view piece) { return metrics.horizontalAdvance(ToQString(piece)); };
+MeasureText MeasureWith(const QFontMetricsF& metrics) {
+    return [metrics](std::u16string_view piece) {
+        return qRound(metrics.horizontalAdvance(ToQString(piece)) * SubPixelsPerPixel);
+    };
 }
 
 void DrawLines(QPainter& painter, const QRect& box, std::u16string_view text, VerticalPlacement placement) {
-    const QFontMetrics metrics = painter.fontMetrics();
-    const auto lines = LayOutCentred(text, {box.width(), box.height()}, metrics.height(), placement, MeasureWith(metrics));
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const int lineHeight = qRound(metrics.height());
+    const auto lines = LayOutCentred(text, {box.width() * SubPixelsPerPixel, box.height() * SubPixelsPerPixel},
+                                     lineHeight * SubPixelsPerPixel, placement, MeasureWith(metrics));
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     for (const PlacedLine& line : lines) {
-        painter.drawText(QPoint(box.left() + line.x, box.top() + line.y + metrics.ascent()), ToQString(line.text));
+        // Each line starts on a whole pixel, as before, so that the text's pixels do not blur between columns.
+        const QPoint at(box.left() + line.x / SubPixelsPerPixel,
+                        box.top() + line.y / SubPixelsPerPixel + qRound(metrics.ascent()));
+        painter.drawText(at, ToQString(line.text));
     }
     painter.restore();
 }

@@ -9,7 +9,7 @@
 
 #include "line_breaker.h"
 
-class QFontMetrics;
+class QFontMetricsF;
 class QPainter;
 
 namespace kravi {
@@ -17,8 +17,12 @@ namespace kravi {
 // A QString's text as the breaker reads it; valid while text lives unchanged.
 [[nodiscard]] std::u16string_view ToU16View(const QString& text);
 
-// Widths as the painter would draw the text in metrics' font.
-[[nodiscard]] MeasureText MeasureWith(const QFontMetrics& metrics);
+// The breaker works here in Qt's fixed point for text, 1/64 pixel, so that the widths of a line's words and
+// runs add up to the line's width as the painter draws it, fractions of a pixel included.
+inline constexpr int SubPixelsPerPixel = 64;
+
+// Widths in 1/64 pixel, as the painter would draw the text in metrics' font.
+[[nodiscard]] MeasureText MeasureWith(const QFontMetricsF& metrics);
 
 // Draws text in the painter's font and pen, each line centred in box, clipped to it.
 void DrawLines(QPainter& painter, const QRect& box, std::u16string_view text, VerticalPlacement placement);
