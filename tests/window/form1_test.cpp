@@ -5,13 +5,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -112,6 +115,8 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program loads the face it carries before it makes the window; so does this test.
+    void initTestCase();
     void opensAtItsPlaceWithItsTitle();
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
@@ -134,7 +139,14 @@ private slots:
     void accessibleNamesAndDescriptions();
     void iconHoldsThreeImagesWithMasks();
     void panelFaceCoversEveryEntry();
+    void noLetterRunsIntoTheNext();
 };
+
+void Form1Test::initTestCase() {
+    if (QFile::exists(QStringLiteral(KRAVI_PANEL_FACE))) {
+        QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(KRAVI_PANEL_FACE)) >= 0);
+    }
+}
 
 void Form1Test::opensAtItsPlaceWithItsTitle() {
     Form1 form;
@@ -578,6 +590,24 @@ void Form1Test::panelFaceCoversEveryEntry() {
     for (std::size_t i = 0; i < EntryCount; ++i) {
         for (const char32_t c : ToQString(ContentText(i)).toUcs4()) {
             QVERIFY2(metrics.inFontUcs4(c), qPrintable(QStringLiteral("entry %1, U+%2").arg(i).arg(static_cast<uint>(c), 4, 16)));
+        }
+    }
+}
+
+// Each character of the collection ends within its own advance, so the next one, or the space after it, is
+// never drawn over it (a face whose «ю» advanced like «о» showed «знакомую яму» as «знакомуюяму»).
+void Form1Test::noLetterRunsIntoTheNext() {
+    Form1 form;
+    const QFontMetricsF metrics(Panel(form)->font());
+    const qreal slack = metrics.height() / 10;  // a touch of overhang is how some faces join their letters
+    QSet<char32_t> checked;
+    for (std::size_t i = 0; i < EntryCount; ++i) {
+        for (const char32_t c : ToQString(ContentText(i)).toUcs4()) {
+            if (c == U' ' || checked.contains(c)) continue;
+            checked.insert(c);
+            const QString letter = QString::fromUcs4(&c, 1);
+            QVERIFY2(metrics.boundingRect(letter).right() <= metrics.horizontalAdvance(letter) + slack,
+                     qPrintable(QStringLiteral("%1 in %2").arg(letter, QFontInfo(Panel(form)->font()).family())));
         }
     }
 }
