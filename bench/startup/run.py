@@ -25,6 +25,7 @@ from __future__ import annotations
 import argparse
 import os
 import re
+import select
 import signal
 import statistics
 import subprocess
@@ -140,16 +141,18 @@ class Bench:
             xdotool = dict(env=self.environment, check=True)
             subprocess.run(["xdotool", "mousemove", str(x), str(y)], **xdotool)
             time.sleep(0.3)
+            figures = []
+            assert run.stdout is not None
             for _ in range(self.counts.clicks):
                 subprocess.run(["xdotool", "click", "1"], **xdotool)
-                time.sleep(0.15)
-            time.sleep(0.3)
+                # The next click only once this one's repaint is reported, however slow the machine.
+                ready, _, _ = select.select([run.stdout], [], [], 10)
+                found = re.fullmatch(r"click-to-repaint-ns (\d+)\n", run.stdout.readline() if ready else "")
+                if found is None:
+                    raise Failure(f"{name}: no repaint reported after click {len(figures) + 1}")
+                figures.append(int(found.group(1)) / 1e9)
         finally:
             stop(run)
-        assert run.stdout is not None
-        figures = [int(found) / 1e9 for found in re.findall(r"^click-to-repaint-ns (\d+)$", run.stdout.read(), re.M)]
-        if len(figures) != self.counts.clicks:
-            raise Failure(f"{name}: {len(figures)} repaints for {self.counts.clicks} clicks")
         return figures
 
     def idle_system_calls(self, name: str, scratch: Path) -> int:
@@ -167,7 +170,13 @@ class Bench:
             tracer.wait()
         finally:
             stop(run)
-        total = re.search(r"^[\d.]+\s+[\d.]+\s+\d+\s+(\d+)(?:\s+\d+)?\s+total$", report.read_text(), re.M)
+        # strace ends by the signal it was sent, having written its summary.
+        if tracer.returncode not in (0, -signal.SIGINT) or not report.exists():
+            raise Failure(f"{name}: strace could not follow the program (exit {tracer.returncode})")
+        summary = report.read_text()
+        total = re.search(r"^[\d.]+\s+[\d.]+\s+\d+\s+(\d+)(?:\s+\d+)?\s+total$", summary, re.M)
+        if total is None and "total" in summary:
+            raise Failure(f"{name}: strace's summary was not understood:\n{summary}")
         return int(total.group(1)) if total else 0
 
 
