@@ -19,7 +19,7 @@ if(EXISTS ${_kravi_face_stamp})
 endif()
 if(KRAVI_FETCH_PANEL_FACE AND (NOT EXISTS ${KRAVI_PANEL_FACE} OR NOT _kravi_face_made STREQUAL _kravi_face_recipe))
   execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tools/fetch-panel-font.sh ${KRAVI_BUILD_DATA_DIR}/fonts
-                  RESULT_VARIABLE fetched)
+                  RESULT_VARIABLE fetched TIMEOUT 180)
   if(fetched EQUAL 0)
     file(WRITE ${_kravi_face_stamp} "${_kravi_face_recipe}")
   else()

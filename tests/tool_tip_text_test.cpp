@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace kravi {
@@ -16,6 +17,9 @@ struct ToolTipCase {
     std::u16string_view emptyLine;
     std::u16string_view shown;
 };
+
+// Failure reports and test names show the row by its name.
+void PrintTo(const ToolTipCase& row, std::ostream* out) { *out << row.name; }
 
 class ToolTipTextTest : public testing::TestWithParam<ToolTipCase> {};
 

@@ -12,9 +12,9 @@ font="$dest/ComicRelief-Bold.ttf"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-(cd "$work" && npm pack --silent --prefer-offline "@fontsource/comic-relief@$version" >/dev/null && tar xzf ./*.tgz)
+(cd "$work" && npm pack --silent --prefer-offline --fetch-timeout=30000 --fetch-retries=1 "@fontsource/comic-relief@$version" >/dev/null && tar xzf ./*.tgz)
 files="$work/package/files"
-# Merged beside the folder first, so that an interrupted run never leaves half a font where the build looks.
+# Merged in the work folder first, so that an interrupted run never leaves half a font where the build looks.
 /usr/bin/python3 "$here/merge_font_subsets.py" "$work/merged.ttf" \
   "$files/comic-relief-latin-700-normal.woff" \
   "$files/comic-relief-latin-ext-700-normal.woff" \

@@ -11,12 +11,10 @@ program=$root/build/default/app/kraviology
 [ -x "$program" ] || { echo "build first: cmake --preset default && cmake --build --preset default" >&2; exit 1; }
 mkdir -p "$(dirname "$output")"
 
-display=:$((700 + RANDOM % 200))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $app $wm $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+app="" wm="" xvfb_pid=""
+trap 'kill $app $wm $xvfb_pid 2>/dev/null' EXIT
+. "$root/tests/e2e/start_xvfb.sh"
+start_xvfb 1024x768x24 /dev/null
 openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
 wm=$!
 sleep 0.5

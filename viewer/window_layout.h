@@ -13,7 +13,6 @@
 namespace kravi::layout {
 
 inline constexpr int TwipsPerInch = 1440;
-inline constexpr int TwipsPerPixelAt96Dpi = TwipsPerInch / 96;  // 15
 
 struct TwipRect {
     int left, top, width, height;

@@ -11,4 +11,9 @@ namespace kravi {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A QString's text as the program's own; valid while text lives unchanged.
+[[nodiscard]] inline std::u16string_view ToU16View(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
 }  // namespace kravi

@@ -7,20 +7,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "qt_geometry.h"
 #include "qt_text.h"
 #include "window_layout.h"
 
-namespace {
-
-QRect ToQRect(const kravi::layout::TwipRect& rect) {
-    const kravi::layout::PixelRect pixels = kravi::layout::ToPixels(rect);
-    return {pixels.left, pixels.top, pixels.width, pixels.height};
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
     namespace layout = kravi::layout;
+    using kravi::ToQRect;
     using kravi::ToQString;
     QApplication application(argc, argv);
 

@@ -49,7 +49,7 @@ installed=yes
 dpkg -L kraviology >"$work/listed"
 while read -r path; do [ -d "$path" ] || echo "$path"; done <"$work/listed" >"$work/files"
 check "the package lists the program and the carried face" \
-  grep -qx -e /usr/share/kraviology/fonts/ComicRelief-Bold.ttf "$work/files"
+  bash -c 'grep -qx /usr/bin/kraviology "$1" && grep -qx /usr/share/kraviology/fonts/ComicRelief-Bold.ttf "$1"' _ "$work/files"
 
 # The installed program, under a user whose folders are empty.
 home="$work/home"

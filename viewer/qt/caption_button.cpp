@@ -6,6 +6,7 @@
 #include <QStylePainter>
 
 #include "qt_lines.h"
+#include "qt_text.h"
 
 namespace kravi {
 

@@ -16,7 +16,7 @@
 namespace kravi {
 namespace {
 
-// Comic Sans MS where it is installed; a comic face with Cyrillic that the program or set-up installs; then
+// Comic Sans MS where it is installed; the comic face with Cyrillic that the program carries; then
 // a bold sans with Cyrillic that Debian ships. Each is a whole face, so Latin, digits and Cyrillic of one
 // entry match. The first installed one is chosen here, once, and the font asks for it alone: given the list,
 // the toolkit would look up a list of fallbacks for each missing family, for each script, which costs more

@@ -1,7 +1,7 @@
 #pragma once
 // CaptionPanel: the text panel Label1. Plain text laid out by the shared line breaker: each line centred,
-// from the top inner edge, breaking only at runs of spaces, cut off at the lower edge; never focused. It keeps every mouse event to itself, so a click or
-// double click on it never reaches the window beneath.
+// from the top inner edge, breaking only at runs of spaces, cut off at the lower edge; never focused. It
+// keeps every mouse event to itself, so a click or double click on it never reaches the window beneath.
 
 #include <QLabel>
 

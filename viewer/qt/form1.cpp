@@ -13,16 +13,12 @@
 #include "kraviology_icon_pixels.h"
 #include "qt_colours.h"
 #include "qt_dialogs.h"
+#include "qt_geometry.h"
 #include "qt_text.h"
 #include "tool_tip_text.h"
 
 namespace kravi {
 namespace {
-
-QRect ToQRect(const layout::TwipRect& rect) {
-    const layout::PixelRect pixels = layout::ToPixels(rect);
-    return {pixels.left, pixels.top, pixels.width, pixels.height};
-}
 
 // Assistive technology sees the window as a window (a frame), not as the plain surface a QWidget would be.
 QAccessibleInterface* AccessibleForm1(const QString& className, QObject* object) {

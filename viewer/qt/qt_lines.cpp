@@ -7,10 +7,6 @@
 
 namespace kravi {
 
-std::u16string_view ToU16View(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
 MeasureText MeasureWith(const QFontMetricsF& metrics) {
     return [metrics](std::u16string_view piece) {
         return qRound(metrics.horizontalAdvance(ToQString(piece)) * SubPixelsPerPixel);
@@ -25,7 +21,7 @@ void DrawLines(QPainter& painter, const QRect& box, std::u16string_view text, Ve
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     for (const PlacedLine& line : lines) {
-        // Each line starts on a whole pixel, as before, so that the text's pixels do not blur between columns.
+        // Each line starts on a whole pixel, so that the text's pixels do not blur between columns.
         const QPoint at(box.left() + line.x / SubPixelsPerPixel,
                         box.top() + line.y / SubPixelsPerPixel + qRound(metrics.ascent()));
         painter.drawText(at, ToQString(line.text));

@@ -14,9 +14,6 @@ class QPainter;
 
 namespace kravi {
 
-// A QString's text as the breaker reads it; valid while text lives unchanged.
-[[nodiscard]] std::u16string_view ToU16View(const QString& text);
-
 // The breaker works here in Qt's fixed point for text, 1/64 pixel, so that the widths of a line's words and
 // runs add up to the line's width as the painter draws it, fractions of a pixel included.
 inline constexpr int SubPixelsPerPixel = 64;
