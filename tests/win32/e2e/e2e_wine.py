@@ -265,9 +265,10 @@ def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str]
         program.no_dialog()
 
     program.probe.ask("maximize", TITLE)
-    time.sleep(1)
-    form = program.form()
-    check("maximizing is refused", not form["zoomed"] and form["client"] == CLIENT_96, (form["zoomed"], form["client"]))
+    time.sleep(1)  # time for the request to reach the window; then, however slow the machine, it is undone
+    restored = wait_for(lambda: (lambda f: f if not f["zoomed"] and f["client"] == CLIENT_96 else None)(program.form()), 10)
+    form = restored or program.form()
+    check("maximizing is refused", restored is not None, (form["zoomed"], form["client"]))
 
     program.click(*LEFT_MARGIN)  # the pointer off the controls, so no tooltip covers them
     xdotool("mousemove", "1500", "1100")
