@@ -52,9 +52,6 @@ TEST(Units, FifteenTwipsToAPixelAt96Dpi) {
     EXPECT_EQ(ToPixels(ClientArea.top), 168);
     EXPECT_EQ(ToPixels(PanelRect.width), 497);
     EXPECT_EQ(ToPixels(Buttons[1].rect.width), 113);
-    EXPECT_EQ(PixelCentreToTwips(8), 127);
-    EXPECT_TRUE(PanelRect.Contains(PixelCentreToTwips(8), 0));
-    EXPECT_FALSE(PanelRect.Contains(PixelCentreToTwips(7), 0));
 }
 
 // A front end rendering in device pixels converts at the window's density.
@@ -71,6 +68,10 @@ TEST(Units, ScaleWithTheDensity) {
     // The strip right of the panel belongs to the window only while the client area reaches it.
     EXPECT_TRUE(IsBarePixel(770, 100, 780, 672, 144));
     EXPECT_FALSE(IsBarePixel(770, 100, 770, 672, 144));
+    // At 168 dpi the panel's last pixel is 882: the next one is the window's, though its centre's twips lie
+    // within the panel's.
+    EXPECT_FALSE(IsBarePixel(882, 100, 910, 784, 168));
+    EXPECT_TRUE(IsBarePixel(883, 100, 910, 784, 168));
 }
 
 }  // namespace

@@ -33,14 +33,13 @@ inline constexpr int StandardDpi = 96;
     return pixels * TwipsPerInch / dpi;
 }
 
-// The centre of a pixel at dpi, in twips.
-[[nodiscard]] constexpr int PixelCentreToTwips(int pixel, int dpi = StandardDpi) noexcept {
-    return (2 * pixel + 1) * TwipsPerInch / (2 * dpi);
-}
-
 struct PixelRect {
     int left, top, width, height;
     constexpr bool operator==(const PixelRect&) const = default;
+
+    [[nodiscard]] constexpr bool Contains(int x, int y) const noexcept {
+        return x >= left && x < left + width && y >= top && y < top + height;
+    }
 };
 
 [[nodiscard]] constexpr PixelRect ToPixels(const TwipRect& rect, int dpi = StandardDpi) noexcept {
@@ -138,16 +137,24 @@ inline constexpr std::u16string_view AboutTitle = u"Кравиология о С
 // The window's bare surface: inside the client area as it now is (the user may have widened it) where
 // neither the panel nor a button lies. Only a double click there opens the about message. x and y in twips
 // from the client area's corner; the client area's current size in twips.
+namespace detail {
+// Inside client where neither the panel nor a button lies, each placed by convert.
+template <class Rect, class Convert>
+[[nodiscard]] constexpr bool IsBare(int x, int y, const Rect& client, Convert convert) noexcept {
+    if (!client.Contains(x, y) || convert(PanelRect).Contains(x, y)) return false;
+    return std::ranges::none_of(Buttons, [&](const ButtonSpec& button) { return convert(button.rect).Contains(x, y); });
+}
+}  // namespace detail
+
 [[nodiscard]] constexpr bool IsBareSurface(int x, int y, int clientWidth, int clientHeight) noexcept {
-    if (!TwipRect{0, 0, clientWidth, clientHeight}.Contains(x, y)) return false;
-    if (PanelRect.Contains(x, y)) return false;
-    return std::ranges::none_of(Buttons, [x, y](const ButtonSpec& button) { return button.rect.Contains(x, y); });
+    return detail::IsBare(x, y, TwipRect{0, 0, clientWidth, clientHeight}, [](const TwipRect& rect) { return rect; });
 }
 
-// The same for a pixel of a client area that is clientWidth by clientHeight pixels at dpi.
+// The same for a pixel of a client area that is clientWidth by clientHeight pixels at dpi, against the
+// controls' pixel rectangles as a front end places them (ToPixels), so that no pixel is lost between them.
 [[nodiscard]] constexpr bool IsBarePixel(int x, int y, int clientWidth, int clientHeight, int dpi = StandardDpi) noexcept {
-    return IsBareSurface(PixelCentreToTwips(x, dpi), PixelCentreToTwips(y, dpi), PixelsToTwips(clientWidth, dpi),
-                         PixelsToTwips(clientHeight, dpi));
+    return detail::IsBare(x, y, PixelRect{0, 0, clientWidth, clientHeight},
+                          [dpi](const TwipRect& rect) { return ToPixels(rect, dpi); });
 }
 
 static_assert(WelcomeText.substr(0, 48).find_first_not_of(u' ') == std::u16string_view::npos && WelcomeText[48] != u' ');
