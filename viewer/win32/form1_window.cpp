@@ -37,9 +37,12 @@ void RegisterForm1Class(HINSTANCE instance, WNDPROC procedure) {
     RegisterClassExW(&form1Class);
 }
 
+// The icon at the size the system wants at dpi, made from the group's best image for it (the group holds
+// 16 and 32 pixels). Not shared: a shared icon keeps the size it was first loaded at; the caller owns it.
 HICON LoadIconAt(HINSTANCE instance, int metricX, int metricY, UINT dpi) {
-    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KRAVIOLOGY), IMAGE_ICON, GetSystemMetricsForDpi(metricX, dpi),
-                                         GetSystemMetricsForDpi(metricY, dpi), LR_DEFAULTCOLOR | LR_SHARED));
+    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KRAVIOLOGY), IMAGE_ICON,
+                                         GetSystemMetricsForDpi(metricX, dpi), GetSystemMetricsForDpi(metricY, dpi),
+                                         LR_DEFAULTCOLOR));
 }
 
 }  // namespace
@@ -115,9 +118,13 @@ void Form1Window::ApplyDensity(UINT dpi, std::optional<POINT> at) {
     for (HWND command : commands_) SendMessageW(command, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.get()), TRUE);
 
     toolTips_->SetDensity(dpi);
-    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIconAt(instance_, SM_CXICON, SM_CYICON, dpi)));
-    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(LoadIconAt(instance_, SM_CXSMICON, SM_CYSMICON, dpi)));
+    // The window keeps the icons it is given until new ones replace them.
+    Icon big(LoadIconAt(instance_, SM_CXICON, SM_CYICON, dpi));
+    Icon small(LoadIconAt(instance_, SM_CXSMICON, SM_CYSMICON, dpi));
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big.get()));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.get()));
+    bigIcon_ = std::move(big);
+    smallIcon_ = std::move(small);
 }
 
 void Form1Window::RemoveMaximizeFromSystemMenu() const {

@@ -32,6 +32,10 @@ private:
         void operator()(HFONT font) const noexcept { DeleteObject(font); }
     };
     using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
+    struct IconDeleter {
+        void operator()(HICON icon) const noexcept { DestroyIcon(icon); }
+    };
+    using Icon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -53,6 +57,8 @@ private:
     std::optional<ToolTips> toolTips_;
     Font panelFont_;
     Font buttonFont_;
+    Icon bigIcon_;    // the title bar's and the task bar's, drawn for the window's density
+    Icon smallIcon_;
     std::optional<Form1Model> model_;
 };
 
