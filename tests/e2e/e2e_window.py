@@ -18,6 +18,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from checks import check, summary, wait_for  # noqa: E402
 from window_texts import ABOUT, CAPTIONS, LOWER, PROMPT, TITLE, TOOLTIP_2, UPPER, WELCOME  # noqa: E402
 
 import gi
@@ -39,31 +40,8 @@ REFUSED_STATES = ("_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"
 PANEL_BLUE, TEXT_GREEN, SCROLLBAR_GREY, BACKGROUND = (0, 0, 255), (0, 255, 0), (200, 200, 200), (0, 0, 0)
 AWAY = ("900", "700")  # a pointer place outside the window
 
-passed: list[str] = []
-failed: list[str] = []
-
-
-def check(name: str, condition: bool, detail: str = "") -> bool:
-    (passed if condition else failed).append(name)
-    print(("ok   " if condition else "FAIL ") + name + ("" if condition else f": {detail}"), flush=True)
-    return condition
-
-
 def xdotool(*args: str) -> str:
     return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
-
-
-def wait_for(predicate, timeout: float = 10.0, interval: float = 0.1):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        try:
-            value = predicate()
-        except Exception:  # the accessibility tree changes under our feet while windows open and close
-            value = None
-        if value:
-            return value
-        time.sleep(interval)
-    return None
 
 
 class Program:
@@ -533,8 +511,7 @@ def main() -> int:
         run(args.program, args.artifacts, entries)
     except Exception as error:  # a broken run is a failure, with what broke it
         check("the run completes", False, repr(error))
-    print(f"{len(passed)} passed, {len(failed)} failed")
-    return 1 if failed else 0
+    return summary()
 
 
 if __name__ == "__main__":

@@ -117,8 +117,7 @@ def main() -> int:
             run(args.program, args.artifacts, entry_1, Path(work))
         except Exception as error:  # a broken run is a failure, with what broke it
             e2e.check("the run completes", False, repr(error))
-    print(f"{len(e2e.passed)} passed, {len(e2e.failed)} failed")
-    return 1 if e2e.failed else 0
+    return e2e.summary()
 
 
 if __name__ == "__main__":

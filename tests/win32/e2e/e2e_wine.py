@@ -17,6 +17,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "e2e"))
+from checks import check, summary, wait_for  # noqa: E402
 from window_texts import ABOUT, CAPTIONS, LOWER, PROMPT, TITLE, TOOLTIP_2, UPPER, WELCOME  # noqa: E402
 
 # Command4's tip ends in two line breaks; the tooltip control drops empty lines at the end, so each of
@@ -33,25 +34,6 @@ WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_THICKFRAME, WS_SYSMENU, CS_DBLCLKS = 0x10000,
 SCROLLBAR, BUTTON_FACE, BACKGROUND, PANEL_BLUE = (200, 200, 200), (240, 240, 240), (0, 0, 0), (0, 0, 255)
 UNUSUAL_SCROLLBAR = (12, 140, 96)
 SCREEN = (1600, 1200)
-
-passed: list[str] = []
-failed: list[str] = []
-
-
-def check(name: str, condition: bool, detail: object = "") -> bool:
-    (passed if condition else failed).append(name)
-    print(("ok   " if condition else "FAIL ") + name + ("" if condition else f": {detail}"), flush=True)
-    return condition
-
-
-def wait_for(predicate, timeout: float = 15.0, interval: float = 0.2):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value or time.monotonic() > deadline:
-            return value
-        time.sleep(interval)
-
 
 def xdotool(*args: str) -> None:
     subprocess.run(["xdotool", *args], check=True)
@@ -354,8 +336,7 @@ def main() -> int:
         run(args)
     except Exception as error:  # a window that never came is a failure like any other
         check("the run completes", False, repr(error))
-    print(f"{len(passed)} passed, {len(failed)} failed")
-    return 1 if failed else 0
+    return summary()
 
 
 if __name__ == "__main__":
