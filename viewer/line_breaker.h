@@ -11,7 +11,9 @@
 
 namespace kravi {
 
-// The width of a piece of text as the front end would draw it, in the box's units (pixels).
+// The width of a piece of text as the front end would draw it, in the box's units (pixels). The breaker
+// hands it only pieces of the text it breaks, views into that text, so a front end may measure them from
+// the text shaped whole.
 using MeasureText = std::function<int(std::u16string_view)>;
 
 struct TextLine {

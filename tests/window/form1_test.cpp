@@ -286,9 +286,10 @@ void Form1Test::everyEntryBreaksOnlyAtRunsOfSpaces() {
     const auto* panel = Panel(form);
     const QFontMetricsF metrics(panel->font());
     const int width = panel->contentsRect().width() * SubPixelsPerPixel;
-    const MeasureText measure = MeasureWith(metrics);
     for (std::size_t i = 0; i < EntryCount; ++i) {
         const std::u16string_view text = ContentText(i);
+        const ShapedText shaped(text, panel->font(), nullptr);
+        const MeasureText measure = shaped.Measure();
         const auto lines = BreakLines(text, width, measure);
         std::size_t end = 0;  // where the line before ended in text
         for (std::size_t k = 0; k < lines.size(); ++k) {

@@ -1,30 +1,60 @@
 #include "qt_lines.h"
 
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextOption>
 
 #include "qt_text.h"
 
 namespace kravi {
 
-MeasureText MeasureWith(const QFontMetricsF& metrics) {
-    return [metrics](std::u16string_view piece) {
-        return qRound(metrics.horizontalAdvance(ToQString(piece)) * SubPixelsPerPixel);
+ShapedText::ShapedText(std::u16string_view text, const QFont& font, QPaintDevice* device)
+    : text_(text), layout_(ToQString(text), font, device) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout_.setTextOption(option);
+    layout_.beginLayout();
+    line_ = layout_.createLine();
+    layout_.endLayout();
+}
+
+int ShapedText::Offset(std::u16string_view piece) const {
+    Q_ASSERT(piece.data() >= text_.data() && piece.data() + piece.size() <= text_.data() + text_.size());
+    return static_cast<int>(piece.data() - text_.data());
+}
+
+MeasureText ShapedText::Measure() const {
+    return [this](std::u16string_view piece) {
+        const int begin = Offset(piece);
+        const int end = begin + static_cast<int>(piece.size());
+        return qRound((line_.cursorToX(end) - line_.cursorToX(begin)) * SubPixelsPerPixel);
     };
 }
 
+int ShapedText::LineHeight() const { return qRound(line_.ascent() + line_.descent()); }
+
+int ShapedText::Ascent() const { return qRound(line_.ascent()); }
+
+void ShapedText::Draw(QPainter& painter, std::u16string_view piece, int left, int baseline) const {
+    const int begin = Offset(piece);
+    // The glyphs stand where the whole text put them; moved so that the piece starts at left, on baseline.
+    const QPointF shift(left - line_.cursorToX(begin), baseline - line_.ascent());
+    for (const QGlyphRun& run : layout_.glyphRuns(begin, static_cast<int>(piece.size()))) {
+        painter.drawGlyphRun(shift, run);
+    }
+}
+
 void DrawLines(QPainter& painter, const QRect& box, std::u16string_view text, VerticalPlacement placement) {
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const int lineHeight = qRound(metrics.height());
+    const ShapedText shaped(text, painter.font(), painter.device());
+    const int lineHeight = shaped.LineHeight();
     const auto lines = LayOutCentred(text, {box.width() * SubPixelsPerPixel, box.height() * SubPixelsPerPixel},
-                                     lineHeight * SubPixelsPerPixel, placement, MeasureWith(metrics));
+                                     lineHeight * SubPixelsPerPixel, placement, shaped.Measure());
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     for (const PlacedLine& line : lines) {
         // Each line starts on a whole pixel, so that the text's pixels do not blur between columns.
-        const QPoint at(box.left() + line.x / SubPixelsPerPixel,
-                        box.top() + line.y / SubPixelsPerPixel + qRound(metrics.ascent()));
-        painter.drawText(at, ToQString(line.text));
+        shaped.Draw(painter, line.text, box.left() + line.x / SubPixelsPerPixel,
+                    box.top() + line.y / SubPixelsPerPixel + shaped.Ascent());
     }
     painter.restore();
 }
