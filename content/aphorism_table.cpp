@@ -1,6 +1,7 @@
 #include "aphorism_table.h"
 
 #include "content_texts.h"
+#include "read_only_pages.h"
 
 namespace kravi {
 
@@ -23,6 +24,8 @@ void FillAphorismTable(const std::function<void(std::int16_t index, std::u16stri
 
 void FillAphorismTable(AphorismTable& table) {
     FillAphorismTable([&table](std::int16_t index, std::u16string_view text) { table.Store(index, text); });
+    // The slots hold their own copies now.
+    ReleaseReadOnlyPages(ContentCharacters, sizeof ContentCharacters);
 }
 
 }  // namespace kravi

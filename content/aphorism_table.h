@@ -38,7 +38,8 @@ private:
 // Hands content text i to store for i = 0, 1, ... 400, in that order, each exactly once.
 void FillAphorismTable(const std::function<void(std::int16_t index, std::u16string_view text)>& store);
 
-// Fills table with the content texts, slot i with text i.
+// Fills table with the content texts, slot i with text i, and gives back the memory of the built-in texts,
+// which the program then reads no more (ContentText still may: they are read again from the file).
 void FillAphorismTable(AphorismTable& table);
 
 }  // namespace kravi
