@@ -25,7 +25,7 @@ void FillAphorismTable(const std::function<void(std::int16_t index, std::u16stri
 void FillAphorismTable(AphorismTable& table) {
     FillAphorismTable([&table](std::int16_t index, std::u16string_view text) { table.Store(index, text); });
     // The slots hold their own copies now.
-    ReleaseReadOnlyPages(ContentCharacters, sizeof ContentCharacters);
+    ReleaseReadOnlyPages(&ContentBlock, sizeof ContentBlock);
 }
 
 }  // namespace kravi
