@@ -355,10 +355,13 @@ def render(texts: list[str]) -> str:
     if any(ord(c) > 0xFFFF for t in texts for c in t):
         sys.exit("a text holds a character beyond the Basic Multilingual Plane: offsets would not count units")
     parts: list[list[int]] = [[]]  # the indexes of the texts in each part
+    part_length = 0
     for i, t in enumerate(texts):
-        if parts[-1] and sum(len(texts[k]) for k in parts[-1]) + len(t) > PART_LENGTH:
+        if parts[-1] and part_length + len(t) > PART_LENGTH:
             parts.append([])
+            part_length = 0
         parts[-1].append(i)
+        part_length += len(t)
     members, literals, views = [], [], []
     for number, part in enumerate(parts):
         members.append(f"    char16_t part{number}[{sum(len(texts[k]) for k in part) + 1}];")

@@ -24,6 +24,7 @@ inline constexpr int SubPixelsPerPixel = 64;
 // "+1" alone on its line is drawn in the caption's own face, and no piece is shaped again.
 class ShapedText {
 public:
+    // text must outlive this.
     ShapedText(std::u16string_view text, const QFont& font, QPaintDevice* device);
 
     // Widths in 1/64 pixel of pieces of this text (views into it, as the breaker hands them), for as long as
