@@ -18,10 +18,10 @@ case "${1:-}" in
   run)
     configure_and_build default
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      echo "No desktop here: start it as  xvfb-run -a build/default/app/kraviology" >&2
+      echo "No desktop here: start it as  xvfb-run -a build/default/bin/kraviology" >&2
       exit 1
     fi
-    exec build/default/app/kraviology
+    exec build/default/bin/kraviology
     ;;
   test)
     for preset in default asan windows; do

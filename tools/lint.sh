@@ -3,4 +3,4 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 [ -f "$root/build/default/compile_commands.json" ] || cmake --preset default >/dev/null
-run-clang-tidy-14 -p "$root/build/default" -quiet "^$root/(app|content|viewer|tools|tests|bench)/"
+run-clang-tidy-14 -p "$root/build/default" -quiet "^$root/(core|content|qt|win32|tools|tests|bench)/"

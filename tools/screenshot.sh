@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 entry=${1:-292}
 output=${2:-$root/docs/kraviology.png}
-program=$root/build/default/app/kraviology
+program=$root/build/default/bin/kraviology
 [ -x "$program" ] || { echo "build first: cmake --preset default && cmake --build --preset default" >&2; exit 1; }
 mkdir -p "$(dirname "$output")"
 

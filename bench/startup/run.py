@@ -218,7 +218,7 @@ def print_row(label: str, unit: str, floor: float, program: float, scale: float 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", type=Path, default=ROOT / "build/default")
-    parser.add_argument("--kraviology", type=Path, help="the program to measure (default: DIR/app/kraviology)")
+    parser.add_argument("--kraviology", type=Path, help="the program to measure (default: DIR/bin/kraviology)")
     parser.add_argument("--quick", action="store_true", help="few samples, short idle time (for the tests)")
     args = parser.parse_args()
     counts = QUICK if args.quick else FULL
@@ -228,7 +228,7 @@ def main() -> int:
         runtime_dir = scratch / "runtime"
         runtime_dir.mkdir(mode=0o700)
         build = args.build.resolve()
-        program = args.kraviology.resolve() if args.kraviology else build / "app/kraviology"
+        program = args.kraviology.resolve() if args.kraviology else build / "bin/kraviology"
         bench = Bench(build, program, display, str(runtime_dir), counts)
         for name in bench.programs:
             bench.timed_start(name)  # warms the font caches and the file system

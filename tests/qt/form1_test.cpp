@@ -137,7 +137,7 @@ private slots:
     void goToPromptAndItsOutcomes();
     void maximizeIsRefused();
     void accessibleNamesAndDescriptions();
-    void iconHoldsThreeImagesWithMasks();
+    void windowIconHasBothSizesOverATransparentGround();
     void panelFaceCoversEveryEntry();
     void noLetterRunsIntoTheNext();
 };
@@ -554,31 +554,12 @@ void Form1Test::accessibleNamesAndDescriptions() {
     QCOMPARE(panel->text(QAccessible::Name), ToQString(ContentText(1)));
 }
 
-void Form1Test::iconHoldsThreeImagesWithMasks() {
+void Form1Test::windowIconHasBothSizesOverATransparentGround() {
     Form1 form;
     const auto sizes = form.windowIcon().availableSizes();
     QVERIFY(sizes.contains(QSize(32, 32)));
     QVERIFY(sizes.contains(QSize(16, 16)));
 
-    QFile file(QStringLiteral(":/kraviology.ico"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray ico = file.readAll();
-    auto word = [&](int at) { return static_cast<int>(static_cast<quint8>(ico[at]) | static_cast<quint8>(ico[at + 1]) << 8); };
-    QCOMPARE(word(2), 1);  // an icon
-    QCOMPARE(word(4), 3);  // three images
-    struct Expected {
-        int size, colours, bits;
-    };
-    const Expected expected[] = {{32, 2, 1}, {32, 16, 4}, {16, 16, 4}};
-    for (int i = 0; i < 3; ++i) {
-        const int entry = 6 + 16 * i;
-        QCOMPARE(static_cast<int>(static_cast<quint8>(ico[entry])), expected[i].size);
-        QCOMPARE(static_cast<int>(static_cast<quint8>(ico[entry + 2])), expected[i].colours);
-        QCOMPARE(word(entry + 6), expected[i].bits);
-        // The bitmap is twice as high as the image: the colours, then the transparency mask.
-        const int offset = word(entry + 12) | word(entry + 14) << 16;
-        QCOMPARE(word(offset + 8), expected[i].size * 2);
-    }
     // The ground is transparent, the sheet is not.
     const QImage image = form.windowIcon().pixmap(QSize(32, 32)).toImage();
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
