@@ -39,7 +39,8 @@ private:
 void FillAphorismTable(const std::function<void(std::int16_t index, std::u16string_view text)>& store);
 
 // Fills table with the content texts, slot i with text i, and gives back the memory of the built-in texts,
-// which the program then reads no more (ContentText still may: they are read again from the file).
+// which the program then reads no more (ContentText still may: they are read again from the file). Both
+// programs make this start-up economy, so the fill makes it, not a front end.
 void FillAphorismTable(AphorismTable& table);
 
 }  // namespace kravi

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 
 #include "caption_button.h"
 #include "caption_panel.h"
@@ -21,10 +20,8 @@ namespace kravi {
 namespace {
 
 // Assistive technology sees the window as a window (a frame), not as the plain surface a QWidget would be.
-QAccessibleInterface* AccessibleForm1(const QString& className, QObject* object) {
-    if (className == QLatin1String("kravi::Form1") && object != nullptr && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    }
+QAccessibleInterface* AccessibleForm1(const QString& /*className*/, QObject* object) {
+    if (auto* form = qobject_cast<Form1*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
     return nullptr;
 }
 
@@ -94,13 +91,6 @@ Form1::Form1(Form1Model::Fill fill)
 void Form1::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(layout::WindowBackground));
-    if (!drawn_) {
-        drawn_ = true;
-        // The style keeps what it drew for the first frame (the buttons' bevels) in the pixmap cache, whose
-        // clean-up timer would wake the untouched window 30 s later, the only thing it would ever do. Once the
-        // frame is out, the cache is emptied, and with it the timer: the idle window sleeps until it is used.
-        QMetaObject::invokeMethod(this, [] { QPixmapCache::clear(); }, Qt::QueuedConnection);
-    }
 }
 
 bool Form1::IsBareSurface(QPoint at) const {

@@ -43,7 +43,6 @@ private:
     // Whether the latest press was on the bare surface. Qt hands widgets no press for a double click's second
     // click, so at a double click this tells where its first click was.
     bool lastPressOnSurface_ = false;
-    bool drawn_ = false;  // the first frame has been painted
     std::optional<MaximizeRefusal> maximizeRefusal_;
 };
 

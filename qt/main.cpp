@@ -1,12 +1,12 @@
 // kraviology: makes the application, opens the one window Form1, and runs until it is closed.
 
 #include <QApplication>
-#include <QThreadPool>
 
 #include "bundled_fonts.h"
 #include "form1.h"
 #include "qt_text.h"
 #include "qt_translations.h"
+#include "startup_economies.h"
 
 int main() {
     // The program takes no command line: Qt gets the program's name alone, so none of Qt's own options
@@ -21,11 +21,9 @@ int main() {
     QApplication::setDesktopFileName(QStringLiteral("org.kraviology.Kraviology"));
     kravi::LoadBundledFonts();  // before the window, so that the panel finds its face
     kravi::InstallQtTranslations(application);
-    // Qt draws the buttons' bevels in its global thread pool. Its idle threads would expire 30 s later, the
-    // only thing the idle window would ever do; kept, they sleep until the next paint needs them.
-    QThreadPool::globalInstance()->setExpiryTimeout(-1);
 
     kravi::Form1 form;
+    kravi::ApplyStartupEconomies(form);
     form.show();
     return QApplication::exec();
 }

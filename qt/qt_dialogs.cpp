@@ -1,7 +1,6 @@
 #include "qt_dialogs.h"
 
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -29,12 +28,7 @@ Dialogs MakeQtDialogs(QWidget* parent) {
         dialog.setLabelText(ToQString(prompt));
         dialog.setTextValue(ToQString(defaultText));
         dialog.setWindowModality(Qt::ApplicationModal);
-        // The default is selected, so typing replaces it.
-        QMetaObject::invokeMethod(
-            &dialog, [&dialog] {
-                if (auto* edit = dialog.findChild<QLineEdit*>()) edit->selectAll();
-            },
-            Qt::QueuedConnection);
+        // Shown, the dialog selects its text itself, so typing replaces the default.
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.textValue().toStdU16String();
     };

@@ -21,8 +21,11 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "caption_button.h"
@@ -44,8 +47,8 @@ struct SeenDialog {
     QString selectedText;
     int buttons = 0;
     int buttonIcons = 0;  // buttons that carry an icon
-    int width = 0;
-    int titleWidth = 0;  // the title in the desktop's font
+    QRect frame;   // as the window system reports it, title bar included
+    QRect client;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat format = Qt::AutoText;
 };
@@ -61,8 +64,8 @@ std::vector<SeenDialog> WithDialogs(const std::function<void()>& action,
         if (modal == nullptr || !modal->isVisible()) return;
         SeenDialog dialog;
         dialog.title = modal->windowTitle();
-        dialog.width = modal->width();
-        dialog.titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(dialog.title);
+        dialog.frame = modal->frameGeometry();
+        dialog.client = modal->geometry();
         for (const auto* button : modal->findChildren<QAbstractButton*>()) dialog.buttonIcons += button->icon().isNull() ? 0 : 1;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             dialog.kind = QStringLiteral("message");
@@ -255,29 +258,57 @@ void Form1Test::captionsWrapInsideTheirButtons() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* button = Button(form, number);
-    const QFontMetrics metrics(button->font());
+    button->clearFocus();  // the focus mark is drawn in the ink's colour under some styles
     QStyleOptionButton option;
     option.initFrom(button);
     const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const QRect needed = metrics.boundingRect(contents, Qt::AlignCenter | Qt::TextWordWrap, button->text());
-    QVERIFY2(contents.contains(needed), "the wrapped caption fits inside the button");
+    // The lines the caption takes in the button's own width, by the program's line breaker.
+    const std::u16string caption = button->text().toStdU16String();
+    const ShapedText shaped(caption, button->font(), button);
+    const auto lines = BreakLines(caption, contents.width() * SubPixelsPerPixel, shaped.Measure());
     // A caption wider than the button breaks onto further lines.
-    const bool tooWide = metrics.horizontalAdvance(button->text()) > contents.width();
-    QCOMPARE(needed.height() > metrics.height(), tooWide);
+    const bool tooWide = shaped.Measure()(caption) > contents.width() * SubPixelsPerPixel;
+    QCOMPARE(lines.size() > 1, tooWide);
     if (number == 1) QVERIFY(tooWide);
-    // The caption is drawn: the button's image holds pixels in the text colour near its middle.
+
+    // The lines as drawn: bands of rows holding ink (rows between lines hold none), each band's ink from its
+    // leftmost to its rightmost column.
     const QImage image = button->grab().toImage();
     const QColor ink = button->palette().color(QPalette::ButtonText);
-    int inked = 0;
-    for (int y = needed.top(); y <= needed.bottom(); ++y) {
-        for (int x = needed.left(); x <= needed.right(); ++x) {
-            const QColor pixel(image.pixel(x, y));
-            const int distance = std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green()) +
-                                 std::abs(pixel.blue() - ink.blue());
-            inked += distance < 90 ? 1 : 0;
+    const auto inked = [&](int x, int y) {
+        const QColor pixel(image.pixel(x, y));
+        return std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green()) +
+                   std::abs(pixel.blue() - ink.blue()) < 300;
+    };
+    struct Band {
+        int left;
+        int right;
+    };
+    std::vector<Band> bands;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        std::optional<Band> row;
+        for (int x = 0; x < image.width(); ++x) {
+            if (!inked(x, y)) continue;
+            if (!row) row = Band{x, x};
+            row->right = x;
         }
+        if (row && inBand) {
+            bands.back() = {std::min(bands.back().left, row->left), std::max(bands.back().right, row->right)};
+        } else if (row) {
+            bands.push_back(*row);
+        }
+        inBand = row.has_value();
     }
-    QVERIFY(inked > 10);
+    QCOMPARE(bands.size(), lines.size());
+    // Each drawn line lies inside the button's contents and is centred in them, to the pixel the line starts on
+    // and the side bearings of its first and last letters.
+    for (const Band& band : bands) {
+        const QString where = QStringLiteral("ink from x=%1 to %2 in %3..%4").arg(band.left).arg(band.right)
+                                  .arg(contents.left()).arg(contents.right());
+        QVERIFY2(band.left >= contents.left() && band.right <= contents.right(), qPrintable(where));
+        QVERIFY2(std::abs((band.left - contents.left()) - (contents.right() - band.right)) <= 3, qPrintable(where));
+    }
 }
 
 void Form1Test::everyEntryBreaksOnlyAtRunsOfSpaces() {
@@ -484,9 +515,18 @@ void Form1Test::dialogsShowTheirWholeTitlesWithoutButtonIcons() {
     }
     for (const auto& dialog : WithDialogs([&] { DoubleClick(form, QPoint(3, 200), QPoint(3, 200)); })) seen.push_back(dialog);
     QCOMPARE(seen.size(), std::size_t{4});
+    // The title bar holds the title in the window manager's face, bold at the desktop's size, beside at
+    // least four squares as high as the bar: the window icon, minimize, maximize and close. No wider than
+    // the screen.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
     const int screenWidth = form.screen()->availableGeometry().width();
     for (const auto& dialog : seen) {
-        QVERIFY2(dialog.width >= std::min(dialog.titleWidth, screenWidth), qPrintable(dialog.title));
+        int titleBar = dialog.client.top() - dialog.frame.top();
+        if (titleBar == 0) titleBar = form.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const int needed = QFontMetrics(titleFont).horizontalAdvance(dialog.title) + 4 * titleBar;
+        QVERIFY2(dialog.frame.width() >= std::min(needed, screenWidth),
+                 qPrintable(QStringLiteral("%1: %2 wide, needs %3").arg(dialog.title).arg(dialog.frame.width()).arg(needed)));
         QCOMPARE(dialog.buttonIcons, 0);
     }
 }
@@ -515,12 +555,25 @@ void Form1Test::goToPromptAndItsOutcomes() {
     QCOMPARE(seen[1].title, QString::fromUtf8("Дети - Расплата с Природой за Любовь."));
     QCOMPARE(Panel(form)->text(), ToQString(ContentText(400)));
 
+    // Typed into as it shows up, the prompt holds what was typed alone: the default was selected.
+    QString typed;
+    seen = WithDialogs([&] { QTest::mouseClick(Button(form, 3), Qt::LeftButton); }, [&](QWidget* modal) {
+        if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
+            QTest::keyClick(prompt->windowHandle(), '1');
+            QTest::keyClick(prompt->windowHandle(), '2');
+            typed = prompt->textValue();
+        }
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    QCOMPARE(typed, QStringLiteral("12"));
+    QCOMPARE(Panel(form)->text(), ToQString(ContentText(12)));
+
     // Cancel changes nothing.
     seen = WithDialogs([&] { QTest::mouseClick(Button(form, 3), Qt::LeftButton); },
                        [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     QCOMPARE(seen.size(), std::size_t{1});
-    QCOMPARE(form.model().state().CoursePosition, 400);
-    QCOMPARE(Panel(form)->text(), ToQString(ContentText(400)));
+    QCOMPARE(form.model().state().CoursePosition, 12);
+    QCOMPARE(Panel(form)->text(), ToQString(ContentText(12)));
 
     // An entry quoting with << and >> is shown as plain text, not read as markup.
     seen = WithDialogs([&] { QTest::mouseClick(Button(form, 3), Qt::LeftButton); }, answer(QStringLiteral("0")));
@@ -539,6 +592,9 @@ void Form1Test::maximizeIsRefused() {
 void Form1Test::accessibleNamesAndDescriptions() {
     Form1 form;
     form.show();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->role(), QAccessible::Window);
     for (int number = 1; number <= 4; ++number) {
         auto* button = Button(form, number);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
