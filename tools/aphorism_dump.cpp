@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -37,9 +38,7 @@ int Usage() {
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const std::string_view option = argc > 1 ? argv[1] : "";
     bool ok = false;
     if (argc == 1) {
@@ -56,4 +55,15 @@ int main(int argc, char** argv) {
         return Usage();
     }
     return ok && std::ferror(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {  // the JSON library's errors among them
+        std::fprintf(stderr, "aphorism-dump: %s\n", error.what());
+        return 1;
+    }
 }
