@@ -8,6 +8,8 @@ packages=(
   # building
   cmake make g++ clang libclang-rt-14-dev python3 qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev clang-tidy
+  # JSON from aphorism-dump and from the Windows tests' probe
+  nlohmann-json3-dev
   # running the window
   libqt6gui6 libqt6widgets6 fontconfig fonts-dejavu-core qt6-translations-l10n
   # the panel's face: merging the font's subsets
@@ -27,10 +29,30 @@ missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
+# Another install may hold the package manager's locks (other builds on the machine set up too): wait for it.
+lock_wait=600
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# apt-get waits for dpkg's locks when told to, but not for the package lists' lock that update takes: while
+# another update holds that one, update is run again until lock_wait has passed.
+update_lists() {
+  local deadline=$((SECONDS + lock_wait)) log
+  log=$(mktemp)
+  until LC_ALL=C $sudo apt-get -o DPkg::Lock::Timeout=$lock_wait update -q 2>&1 | tee "$log"; do
+    if ! grep -q "Could not get lock" "$log" || [ $SECONDS -ge $deadline ]; then
+      rm -f "$log"
+      return 1
+    fi
+    echo "Waiting for the package lists' lock"
+    sleep 5
+  done
+  rm -f "$log"
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  update_lists
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=$lock_wait install -y -q --no-install-recommends \
+    "${missing[@]}"
 fi

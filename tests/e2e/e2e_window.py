@@ -1,25 +1,25 @@
 #!/usr/bin/python3
 """kraviology end to end, as a user meets it: the real program in an X server with a window manager,
 driven by the mouse and keyboard through xdotool, its window and dialogs read through the accessibility
-bus (AT-SPI), its pixels sampled from screenshots. Runs under Debian's /usr/bin/python3 (pyatspi).
+bus (AT-SPI), its pixels sampled from screenshots, all of it against the window's description that
+aphorism-dump prints. The driver waits on what it can see (a window, a focus, a text, a settled picture) and
+never for a set time. Runs under Debian's /usr/bin/python3 (pyatspi).
 
-    e2e_window.py --program PATH/kraviology --artifacts DIR
+    e2e_window.py --program PATH/kraviology --artifacts DIR [--dump PATH/aphorism-dump]
 """
 
 from __future__ import annotations
 
 import argparse
-import json
 import os
 import re
 import subprocess
 import sys
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from checks import check, summary, wait_for  # noqa: E402
-from window_texts import ABOUT, CAPTIONS, LOWER, PROMPT, TITLE, TOOLTIP_2, UPPER, WELCOME  # noqa: E402
+from checks import check, part, summary, wait_for  # noqa: E402
+from program_data import Points, Window, load_entries, load_window  # noqa: E402
 
 import gi
 import pyatspi
@@ -28,17 +28,11 @@ gi.require_version("Pango", "1.0")
 gi.require_version("PangoCairo", "1.0")
 from gi.repository import GLib, Pango, PangoCairo  # noqa: E402  (after the versions are chosen)
 
-CLIENT = (158, 168, 520, 448)
-# Button centres and bare-surface points, relative to the client area.
-BUTTON_CENTRES = [(68, 396), (192, 396), (316, 396), (452, 396)]
-LEFT_MARGIN, ON_PANEL = (3, 200), (250, 200)
-# A first click on the panel's left edge and a second on the margin beside it: close enough for one double click.
-PANEL_EDGE, MARGIN_BESIDE = (10, 200), (6, 200)
-BUTTON_RECTS = [(16, 368, 105, 57), (136, 368, 113, 57), (264, 368, 105, 57), (400, 368, 105, 57)]
 OPENBOX_RC = "/etc/xdg/openbox/rc.xml"  # run_e2e.sh starts openbox with it
 REFUSED_STATES = ("_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN")
-PANEL_BLUE, TEXT_GREEN, SCROLLBAR_GREY, BACKGROUND = (0, 0, 255), (0, 255, 0), (200, 200, 200), (0, 0, 0)
 AWAY = ("900", "700")  # a pointer place outside the window
+TOOLTIP_DROP = 16  # Qt shows a tooltip this many pixels below the pointer
+
 
 def xdotool(*args: str) -> str:
     return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
@@ -47,19 +41,21 @@ def xdotool(*args: str) -> str:
 class Program:
     """One run of the program, with its window and its accessible tree."""
 
-    def __init__(self, path: str, arguments: tuple[str, ...] = (), language: str = "C.UTF-8") -> None:
+    def __init__(self, path: str, window: Window, arguments: tuple[str, ...] = (), language: str = "C.UTF-8") -> None:
+        self.layout = window
         xdotool("mousemove", *AWAY)  # no hover look on a control at opening
         # The desktop's language is the test's, whatever the machine's.
         environment = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANGUAGE"}
         self.process = subprocess.Popen([path, *arguments], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                         env={**environment, "LANG": language})
-        self.window = wait_for(lambda: xdotool("search", "--name", "^Zudedezazovar").split()[0], 15)
+        self.window = wait_for(lambda: xdotool("search", "--onlyvisible", "--pid", str(self.process.pid)).split()[0], 15)
         if not self.window:
             raise RuntimeError("the window did not appear")
         self.app = wait_for(self._find_app, 15)
         if not self.app:
             raise RuntimeError("the program did not appear on the accessibility bus")
-        wait_for(lambda: self.panel_text() == WELCOME, 10)
+        wait_for(lambda: self.panel_text() == window.welcome, 10)
+        self.announcements = Announcements()
 
     def _find_app(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -68,7 +64,7 @@ class Program:
         return None
 
     def main_window(self):
-        return next(child for child in self.app if child is not None and child.name == TITLE
+        return next(child for child in self.app if child is not None and child.name == self.layout.title
                     and child.getRoleName() == "frame")
 
     def descendants(self, node, role: str):
@@ -105,7 +101,30 @@ class Program:
         return [c.name for c in self.app if c is not None and c.getRoleName() in ("alert", "dialog")]
 
     def client_point(self, point: tuple[int, int]) -> tuple[int, int]:
-        return CLIENT[0] + point[0], CLIENT[1] + point[1]
+        return self.layout.client[0] + point[0], self.layout.client[1] + point[1]
+
+    def screen_box(self, rect: tuple[int, int, int, int]) -> tuple[int, int, int, int]:
+        return (*self.client_point(rect[:2]), rect[2], rect[3])
+
+    def tooltip(self):
+        return next((c for c in self.app if c is not None and c.getRoleName() == "tool tip"), None)
+
+    def barrier(self) -> bool:
+        """Whether the program has handled all input sent before: it handles input in order, so once a Tab and
+        a Shift+Tab after that input have moved the focus on and back, the input before them is handled. False
+        when the focus does not move (a dialog took it)."""
+        start = self.focused_caption()
+        self.press("Tab")
+        moved = wait_for(lambda: self.focused_caption() not in (start, None), 10)
+        self.press("shift+Tab")
+        return start is not None and moved is not None and wait_for(lambda: self.focused_caption() == start, 10) is True
+
+    def window_manager_barrier(self) -> None:
+        """Returns once openbox has handled all it was sent before: it handles its requests in order, and a
+        state it adds and takes away again shows in the window's own property."""
+        for change, present in (("add", True), ("remove", False)):
+            subprocess.run(["wmctrl", "-i", "-r", self.window, "-b", change + ",above"], check=True)
+            wait_for(lambda p=present: ("_NET_WM_STATE_ABOVE" in self.states()) == p, 10)
 
     def click(self, point: tuple[int, int], repeat: int = 1) -> None:
         x, y = self.client_point(point)
@@ -139,9 +158,41 @@ class Program:
             return None
 
     def stop(self) -> None:
+        self.announcements.close()
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+
+
+class Announcements:
+    """The new names that the program announces on the accessibility bus, heard from its start on, so that the
+    program knows of the listener long before a check needs it."""
+
+    def __init__(self) -> None:
+        self.names: list[str] = []
+        pyatspi.Registry.registerEventListener(self._on_event, "object:property-change:accessible-name")
+
+    def _on_event(self, event) -> None:
+        try:
+            if event.source.getRoleName() == "label":
+                self.names.append(event.source.name)
+        except Exception:  # noqa: BLE001  (a source that went away meanwhile)
+            pass
+
+    def _take_pending(self) -> None:
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def clear(self) -> None:
+        self._take_pending()
+        self.names.clear()
+
+    def heard(self, name: str, timeout: float = 10.0) -> bool:
+        return wait_for(lambda: (self._take_pending(), name in self.names)[1], timeout) is True
+
+    def close(self) -> None:
+        pyatspi.Registry.deregisterEventListener(self._on_event, "object:property-change:accessible-name")
 
 
 def labels(node) -> list[str]:
@@ -193,40 +244,21 @@ def answer_message(program: Program, expected: tuple[str, str], name: str) -> bo
 
 def go_to(program: Program, typed: str | None, name: str) -> None:
     """Clicks Command3 and answers its prompt: typed text then Enter, or Escape for None."""
-    program.click(BUTTON_CENTRES[2])
-    prompt = program.dialog(PROMPT[1])
+    text, title = program.layout.prompt
+    program.click(program.layout.button_centres[2])
+    prompt = program.dialog(title)
     if not check(f"{name}: the go-to prompt opens", prompt is not None, f"open: {program.dialogs_open()}"):
         return
     field = program.descendants(prompt, "text")[0]
-    check_whole_title(program, prompt, PROMPT[1], name)
-    check(f"{name}: prompt label", PROMPT[0] in labels(prompt), f"{labels(prompt)}")
+    check_whole_title(program, prompt, title, name)
+    check(f"{name}: prompt label", text in labels(prompt), f"{labels(prompt)}")
     check(f"{name}: default text 0", field.queryText().getText(0, -1) == "0")
     if typed is None:
         program.press("Escape")
     else:
         xdotool("type", "--delay", "40", typed)  # replaces the selected default
         program.press("Return")
-    wait_for(lambda: program.dialog(PROMPT[1], 0.1) is None, 5)
-
-
-def announced_name_changes(program: Program, action) -> list[str]:
-    """The new names that the program announces on the accessibility bus while action runs."""
-    names: list[str] = []
-
-    def on_event(event) -> None:
-        try:
-            if event.source.getRoleName() == "label":
-                names.append(event.source.name)
-        except Exception:  # a source that went away meanwhile
-            pass
-
-    pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name")
-    loop = GLib.MainLoop()
-    GLib.timeout_add(300, lambda: (action(), False)[1])
-    GLib.timeout_add(2500, lambda: (loop.quit(), False)[1])
-    loop.run()
-    pyatspi.Registry.deregisterEventListener(on_event, "object:property-change:accessible-name")
-    return names
+    wait_for(lambda: program.dialog(title, 0.1) is None, 5)
 
 
 def pixel(shot: Path, x: int, y: int) -> tuple[int, int, int]:
@@ -253,31 +285,32 @@ def changed_pixels(first: Path, second: Path, box: tuple[int, int, int, int]) ->
     return int(float(out.split()[0]))
 
 
-def screen_box(rect: tuple[int, int, int, int]) -> tuple[int, int, int, int]:
-    return CLIENT[0] + rect[0], CLIENT[1] + rect[1], rect[2], rect[3]
-
-
 def held_look_change(program: Program, artifacts: Path, number: int) -> int:
-    """Pixels of the button that change while it is held down, the pointer on it both times. The pointer leaves
-    it before the release, so the button is not clicked."""
-    x, y = program.client_point(BUTTON_CENTRES[number - 1])
+    """Pixels of the button that change while it is held down, the pointer on it both times, in the part of
+    the button above where a tooltip would show. The pointer leaves it before the release, so the button is
+    not clicked."""
+    x, y = program.client_point(program.layout.button_centres[number - 1])
+    left, top, width, _ = program.screen_box(program.layout.button_rects[number - 1])
+    box = (left, top, width, y + TOOLTIP_DROP - top)
     xdotool("mousemove", str(x), str(y))
-    time.sleep(0.3)  # shorter than the tooltip's delay
-    released = screenshot(artifacts, f"command{number}-released.png")
+    released = settled_screenshot(artifacts, f"command{number}-released.png", box)
     xdotool("mousedown", "1")
-    time.sleep(0.3)
-    held = screenshot(artifacts, f"command{number}-held.png")
+    wait_for(lambda: changed_pixels(released, screenshot(artifacts, f"command{number}-held.png"), box) > 0, 5)
+    held = settled_screenshot(artifacts, f"command{number}-held.png", box)
     xdotool("mousemove", *AWAY, "mouseup", "1")
-    return changed_pixels(released, held, screen_box(BUTTON_RECTS[number - 1]))
+    return changed_pixels(released, held, box)
 
 
 def geometry_settles(program: Program) -> bool:
-    """Whether the window comes back to its place and size, in none of the maximized states, and stays."""
+    """Whether the window comes back to its place and size, in none of the maximized states, and stays: once
+    openbox and the program have handled the request, and again once openbox has handled what followed."""
     def plain() -> bool:
-        return program.geometry() == CLIENT and not set(program.states()) & set(REFUSED_STATES)
-    if not wait_for(plain, 5):
+        return program.geometry() == program.layout.client and not set(program.states()) & set(REFUSED_STATES)
+    program.window_manager_barrier()
+    program.barrier()
+    if not wait_for(plain, 10):
         return False
-    time.sleep(0.5)
+    program.window_manager_barrier()
     return plain()
 
 
@@ -287,19 +320,44 @@ def screenshot(artifacts: Path, name: str) -> Path:
     return path
 
 
+def settled_screenshot(artifacts: Path, name: str, box: tuple[int, int, int, int]) -> Path:
+    """A screenshot taken once box (screen coordinates) is the same in two shots in a row: what the program
+    and the window manager had still to draw there is drawn."""
+    path = screenshot(artifacts, name)
+    previous = artifacts / f"previous-{name}"
+
+    def settled() -> bool:
+        path.replace(previous)
+        screenshot(artifacts, name)
+        return changed_pixels(previous, path, box) == 0
+
+    wait_for(settled, 10)
+    previous.unlink(missing_ok=True)
+    return path
+
+
+def openbox_menu_open() -> bool:
+    for window in xdotool("search", "--onlyvisible", "--maxdepth", "1", "--class", "").split():
+        kind = subprocess.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"], capture_output=True, text=True).stdout
+        if "_NET_WM_WINDOW_TYPE_POPUP_MENU" in kind:
+            return True
+    return False
+
+
 def maximize_forms(program: Program) -> list[tuple[str, callable]]:
     """Every way openbox offers to maximize a window, each as a name and an action."""
     def wmctrl(*states: str):
         return lambda: subprocess.run(["wmctrl", "-i", "-r", program.window, "-b", "add," + ",".join(states)], check=True)
 
-    frame_right = CLIENT[0] + CLIENT[2] + 1
-    button = (str(frame_right - 27), str(CLIENT[1] - 11))  # openbox draws it although the window asks for none
-    title_bar = (str(CLIENT[0] + 250), str(CLIENT[1] - 10))
+    client = program.layout.client
+    frame_right = client[0] + client[2] + 1
+    button = (str(frame_right - 27), str(client[1] - 11))  # openbox draws it although the window asks for none
+    title_bar = (str(client[0] + 250), str(client[1] - 10))
 
     def window_menu_by_keyboard() -> None:
         xdotool("windowactivate", "--sync", program.window)
         program.press("alt+space")  # openbox's window menu
-        time.sleep(0.4)
+        wait_for(openbox_menu_open, 10)
         program.press("Up", "Up", "Up", "Up", "Return")  # from the bottom: Close, Un/Decorate, Roll up, Maximize
 
     return [
@@ -315,201 +373,261 @@ def maximize_forms(program: Program) -> list[tuple[str, callable]]:
     ]
 
 
-def run(program_path: str, artifacts: Path, entries: list[str]) -> None:
-    program = Program(program_path)
-    try:
-        # Opening.
-        check("title and client area at 158,168, 520 x 448", program.geometry() == CLIENT, f"{program.geometry()}")
-        check("the panel shows the welcome text", program.panel_text() == WELCOME, repr(program.panel_text()))
-        check("captions", [b.name for b in program.buttons()] == CAPTIONS, f"{[b.name for b in program.buttons()]}")
-        check("Command1 has the focus", wait_for(lambda: program.focused_caption() == CAPTIONS[0], 10) is True,
-              f"{program.focused_caption()}")
-        time.sleep(0.3)
-        opening = screenshot(artifacts, "kraviology-opening.png")
+def check_opening(program: Program, artifacts: Path) -> None:
+    layout = program.layout
+    captions = layout.captions
+    client = layout.client
+    check(f"title and client area at {client[0]},{client[1]}, {client[2]} x {client[3]}", program.geometry() == client,
+          f"{program.geometry()}")
+    check("the panel shows the welcome text", program.panel_text() == layout.welcome, repr(program.panel_text()))
+    check("captions", [b.name for b in program.buttons()] == captions, f"{[b.name for b in program.buttons()]}")
+    check("Command1 has the focus", wait_for(lambda: program.focused_caption() == captions[0], 10) is True,
+          f"{program.focused_caption()}")
+    command1 = program.screen_box(layout.button_rects[0])
+    opening = settled_screenshot(artifacts, "kraviology-opening.png", command1)
 
-        # Tab order: Command3, Command4, Command1; Command2 is skipped.
-        for expected in (CAPTIONS[2], CAPTIONS[3], CAPTIONS[0]):
-            program.press("Tab")
-            check(f"Tab moves the focus to {expected!r}",
-                  wait_for(lambda e=expected: program.focused_caption() == e, 10) is True, f"{program.focused_caption()}")
-        program.press("shift+Tab")
-        check("Shift+Tab goes back to Command4",
-              wait_for(lambda: program.focused_caption() == CAPTIONS[3], 10) is True, f"{program.focused_caption()}")
-        # The focus mark was on Command1 at opening, before any key: its look changes now that it has left.
-        time.sleep(0.3)
-        unfocused = screenshot(artifacts, "kraviology-focus-elsewhere.png")
-        mark = changed_pixels(opening, unfocused, screen_box(BUTTON_RECTS[0]))
-        check("Command1 shows the focus mark at opening", mark >= 20, f"{mark} pixels differ")
+    # Tab order: Command3, Command4, Command1; Command2 is skipped.
+    for expected in (captions[2], captions[3], captions[0]):
+        program.press("Tab")
+        check(f"Tab moves the focus to {expected!r}",
+              wait_for(lambda e=expected: program.focused_caption() == e, 10) is True, f"{program.focused_caption()}")
+    program.press("shift+Tab")
+    check("Shift+Tab goes back to Command4",
+          wait_for(lambda: program.focused_caption() == captions[3], 10) is True, f"{program.focused_caption()}")
+    # The focus mark was on Command1 at opening, before any key: its look changes now that it has left.
+    unfocused = settled_screenshot(artifacts, "kraviology-focus-elsewhere.png", command1)
+    mark = changed_pixels(opening, unfocused, command1)
+    check("Command1 shows the focus mark at opening", mark >= 20, f"{mark} pixels differ")
 
-        # The lower limit on a fresh window; the panel keeps the welcome text.
-        program.click(BUTTON_CENTRES[1])
-        answer_message(program, LOWER, "back on a fresh window")
-        check("the panel still shows the welcome text", program.panel_text() == WELCOME)
 
-        # Forward, then Enter and the keypad's Enter on the focused button.
-        program.click(BUTTON_CENTRES[3])
-        check("forward shows entry 1", wait_for(lambda: program.panel_text() == entries[1], 10) is True,
-              repr(program.panel_text()[:40]))
+def check_course(program: Program, entries: list[str]) -> None:
+    layout = program.layout
+    centres = layout.button_centres
+    # The lower limit on a fresh window; the panel keeps the welcome text.
+    program.click(centres[1])
+    answer_message(program, layout.lower, "back on a fresh window")
+    check("the panel still shows the welcome text", program.panel_text() == layout.welcome)
+
+    # Forward, then Enter and the keypad's Enter on the focused button.
+    program.click(centres[3])
+    check("forward shows entry 1", wait_for(lambda: program.panel_text() == entries[1], 10) is True,
+          repr(program.panel_text()[:40]))
+    program.press("Return")
+    check("Enter presses the focused button: entry 2",
+          wait_for(lambda: program.panel_text() == entries[2], 10) is True, repr(program.panel_text()[:40]))
+    program.press("KP_Enter")
+    check("the keypad's Enter presses the focused button: entry 3",
+          wait_for(lambda: program.panel_text() == entries[3], 10) is True, repr(program.panel_text()[:40]))
+
+    # Assistive technology is told when the panel's text changes.
+    program.announcements.clear()
+    program.click(centres[3])
+    check("the panel's new text is announced", program.announcements.heard(entries[4]),
+          f"{[n[:20] for n in program.announcements.names]}")
+    program.click(centres[1])
+    check("back to entry 3", wait_for(lambda: program.panel_text() == entries[3], 10) is True)
+
+
+def check_go_to(program: Program, entries: list[str]) -> None:
+    layout = program.layout
+    go_to(program, None, "cancel")
+    check("cancel changes nothing", program.panel_text() == entries[3] and not program.dialogs_open())
+    go_to(program, "0", "go to 0")
+    check("go to 0 shows entry 0", wait_for(lambda: program.panel_text() == entries[0], 10) is True)
+    go_to(program, "400", "go to 400")
+    check("go to 400 shows entry 400", wait_for(lambda: program.panel_text() == entries[400], 10) is True)
+    program.click(layout.button_centres[3])
+    answer_message(program, layout.upper, "forward at 400")
+    go_to(program, "5", "go to 5")
+    check("go to 5 shows entry 5", wait_for(lambda: program.panel_text() == entries[5], 10) is True)
+    go_to(program, "401", "go to 401")
+    answer_message(program, layout.upper, "go to 401")
+    check("after the message, entry 400", wait_for(lambda: program.panel_text() == entries[400], 10) is True)
+    go_to(program, "abc", "go to abc")
+    answer_message(program, layout.prompt, "go to abc")
+    check("garbage changes nothing", program.panel_text() == entries[400])
+
+
+def check_random_pick(program: Program, entries: list[str]) -> None:
+    # A random pick leaves the course alone. From entry 0, which the first pick of a run never shows, the
+    # pick is sure to show another entry.
+    go_to(program, "0", "go to 0 before the pick")
+    wait_for(lambda: program.panel_text() == entries[0], 10)
+    program.click(program.layout.button_centres[0])
+    check("a random pick shows another entry",
+          wait_for(lambda: program.panel_text() in entries[1:], 10) is True, repr(program.panel_text()[:40]))
+    program.click(program.layout.button_centres[3])
+    check("then forward shows entry 1", wait_for(lambda: program.panel_text() == entries[1], 10) is True,
+          repr(program.panel_text()[:40]))
+
+
+def check_about(program: Program) -> None:
+    # The about message from the bare surface only.
+    points = Points(program.layout)
+    shown = program.panel_text()
+    program.click(points.left_margin, repeat=2)
+    answer_message(program, program.layout.about, "double click on the margin")
+    check("after the about box, the panel is as it was", program.panel_text() == shown)
+    program.click(points.on_panel, repeat=2)
+    check("a double click on the panel opens nothing", program.barrier() and not program.dialogs_open(),
+          f"{program.dialogs_open()}")
+    first, second = program.client_point(points.panel_edge), program.client_point(points.margin_beside)
+    xdotool("mousemove", str(first[0]), str(first[1]), "click", "1",
+            "mousemove", str(second[0]), str(second[1]), "click", "1")
+    check("a double click from the panel onto the margin opens nothing", program.barrier() and not program.dialogs_open(),
+          f"{program.dialogs_open()}")
+    for _ in program.dialogs_open():
         program.press("Return")
-        check("Enter presses the focused button: entry 2",
-              wait_for(lambda: program.panel_text() == entries[2], 10) is True, repr(program.panel_text()[:40]))
-        program.press("KP_Enter")
-        check("the keypad's Enter presses the focused button: entry 3",
-              wait_for(lambda: program.panel_text() == entries[3], 10) is True, repr(program.panel_text()[:40]))
 
-        # Assistive technology is told when the panel's text changes.
-        names = announced_name_changes(program, lambda: program.click(BUTTON_CENTRES[3]))
-        check("the panel's new text is announced", entries[4] in names, f"{[n[:20] for n in names]}")
-        program.click(BUTTON_CENTRES[1])
-        check("back to entry 3", wait_for(lambda: program.panel_text() == entries[3], 10) is True)
 
-        # The go-to prompt.
-        go_to(program, None, "cancel")
-        check("cancel changes nothing", program.panel_text() == entries[3] and not program.dialogs_open())
-        go_to(program, "0", "go to 0")
-        check("go to 0 shows entry 0", wait_for(lambda: program.panel_text() == entries[0], 10) is True)
-        go_to(program, "400", "go to 400")
-        check("go to 400 shows entry 400", wait_for(lambda: program.panel_text() == entries[400], 10) is True)
-        program.click(BUTTON_CENTRES[3])
-        answer_message(program, UPPER, "forward at 400")
-        go_to(program, "5", "go to 5")
-        check("go to 5 shows entry 5", wait_for(lambda: program.panel_text() == entries[5], 10) is True)
-        go_to(program, "401", "go to 401")
-        answer_message(program, UPPER, "go to 401")
-        check("after the message, entry 400", wait_for(lambda: program.panel_text() == entries[400], 10) is True)
-        go_to(program, "abc", "go to abc")
-        answer_message(program, PROMPT, "go to abc")
-        check("garbage changes nothing", program.panel_text() == entries[400])
-
-        # A random pick leaves the course alone. From entry 0, which the first pick of a run never shows, the
-        # pick is sure to show another entry.
-        go_to(program, "0", "go to 0 before the pick")
-        wait_for(lambda: program.panel_text() == entries[0], 10)
-        program.click(BUTTON_CENTRES[0])
-        check("a random pick shows another entry",
-              wait_for(lambda: program.panel_text() in entries[1:], 10) is True, repr(program.panel_text()[:40]))
-        program.click(BUTTON_CENTRES[3])
-        check("then forward shows entry 1", wait_for(lambda: program.panel_text() == entries[1], 10) is True,
-              repr(program.panel_text()[:40]))
-
-        # The about message from the bare surface only.
-        shown = program.panel_text()
-        program.click(LEFT_MARGIN, repeat=2)
-        answer_message(program, (ABOUT[0], ABOUT[1]), "double click on the margin")
-        check("after the about box, the panel is as it was", program.panel_text() == shown)
-        program.click(ON_PANEL, repeat=2)
-        time.sleep(1.0)
-        check("a double click on the panel opens nothing", not program.dialogs_open(), f"{program.dialogs_open()}")
-        first, second = program.client_point(PANEL_EDGE), program.client_point(MARGIN_BESIDE)
-        xdotool("mousemove", str(first[0]), str(first[1]), "click", "1",
-                "mousemove", str(second[0]), str(second[1]), "click", "1")
-        time.sleep(1.0)
-        check("a double click from the panel onto the margin opens nothing", not program.dialogs_open(),
-              f"{program.dialogs_open()}")
-        for _ in program.dialogs_open():
-            program.press("Return")
-
-        # No maximize in any form: each leaves the window where it was, as large as it was.
-        for name, action in maximize_forms(program):
+def check_no_maximize(program: Program) -> None:
+    # No maximize in any form: each leaves the window where it was, as large as it was.
+    for name, action in maximize_forms(program):
+        with part(name):
             action()
-            time.sleep(0.5)
             check(f"{name} leaves the window as it was", geometry_settles(program),
                   f"{program.geometry()} {program.states()}")
-            xdotool("mousemove", *AWAY)
+        xdotool("mousemove", *AWAY)
 
-        # Holding a button gives it the pressed look: the painted faces change as much as a standard one does
-        # (within an order of magnitude).
-        changes = {number: held_look_change(program, artifacts, number) for number in (1, 2, 4)}
-        check("holding Command4 changes its look", changes[4] > 100, f"{changes}")
-        for number in (1, 2):
-            check(f"holding Command{number} changes its look", changes[number] * 10 >= changes[4], f"{changes}")
-        check("holding and leaving the buttons clicked none", program.panel_text() == entries[1] and
-              not program.dialogs_open(), f"{program.dialogs_open()}")
 
-        # Widening the window shows more background; nothing moves; the new background is the window's surface.
-        panel = program.descendants(program.main_window(), "label")[0]
-        extents = panel.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        before = (extents.x, extents.y, extents.width, extents.height)
-        xdotool("windowsize", program.window, "700", str(CLIENT[3]))
-        wait_for(lambda: program.geometry()[2] == 700, 5)
-        time.sleep(0.5)
-        wide = screenshot(artifacts, "kraviology-wide.png")
-        extents = panel.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        check("after widening, the panel stays in place", (extents.x, extents.y, extents.width, extents.height) == before,
-              f"{before} -> {(extents.x, extents.y, extents.width, extents.height)}")
-        check("the new area shows the background", pixel(wide, CLIENT[0] + 650, CLIENT[1] + 200) == BACKGROUND,
-              f"{pixel(wide, CLIENT[0] + 650, CLIENT[1] + 200)}")
-        program.click((650, 200), repeat=2)
-        answer_message(program, (ABOUT[0], ABOUT[1]), "double click on the widened background")
-        xdotool("windowsize", program.window, str(CLIENT[2]), str(CLIENT[3]))
-        wait_for(lambda: program.geometry() == CLIENT, 5)
+def check_held_look(program: Program, artifacts: Path, entries: list[str]) -> None:
+    # Holding a button gives it the pressed look: the painted faces change as much as a standard one does
+    # (within an order of magnitude).
+    changes = {number: held_look_change(program, artifacts, number) for number in (1, 2, 4)}
+    check("holding Command4 changes its look", changes[4] > 100, f"{changes}")
+    for number in (1, 2):
+        check(f"holding Command{number} changes its look", changes[number] * 10 >= changes[4], f"{changes}")
+    check("holding and leaving the buttons clicked none", program.panel_text() == entries[1] and
+          not program.dialogs_open(), f"{program.dialogs_open()}")
 
-        # A tooltip while the pointer rests on a button.
-        x, y = program.client_point(BUTTON_CENTRES[1])
-        xdotool("mousemove", str(x), str(y))
-        tip = wait_for(lambda: next((c for c in program.app if c is not None and c.getRoleName() == "tool tip"), None), 10)
-        check("Command2's tooltip shows", tip is not None and (tip.name == TOOLTIP_2 or TOOLTIP_2 in labels(tip)),
-              f"{tip.name if tip else None}")
 
-        # Pixels: a short entry, so the lower part of the panel is bare blue.
-        go_to(program, "73", "go to 73")
-        wait_for(lambda: program.panel_text() == entries[73], 10)
-        xdotool("mousemove", *AWAY)  # no tooltip over the window
-        time.sleep(0.5)
-        shot = screenshot(artifacts, "kraviology-e2e.png")
-        left, top = CLIENT[0], CLIENT[1]
-        check("panel blue", pixel(shot, left + 250, top + 300) == PANEL_BLUE, f"{pixel(shot, left + 250, top + 300)}")
-        green = count_colour(shot, (left + 8, top, 497, 60), TEXT_GREEN)
-        check("green text on the panel", green > 30, f"{green} green pixels")
-        for number, (bx, by, bw, bh) in enumerate(BUTTON_RECTS[:2], 1):
-            face = pixel(shot, left + bx + 6, top + by + bh - 6)
-            check(f"Command{number} face painted grey", face == SCROLLBAR_GREY, f"{face}")
-        bx, by, _, bh = BUTTON_RECTS[2]
-        face3 = pixel(shot, left + bx + 6, top + by + bh - 6)
-        check("Command3 face is the standard one", face3 != SCROLLBAR_GREY, f"{face3}")
-        check("window background", pixel(shot, left + 3, top + 440) == BACKGROUND, f"{pixel(shot, left + 3, top + 440)}")
+def check_widening(program: Program, artifacts: Path) -> None:
+    # Widening the window shows more background; nothing moves; the new background is the window's surface.
+    layout = program.layout
+    points = Points(layout)
+    client = layout.client
+    panel = program.descendants(program.main_window(), "label")[0]
+    extents = panel.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    before = (extents.x, extents.y, extents.width, extents.height)
+    xdotool("windowsize", program.window, "700", str(client[3]))
+    wait_for(lambda: program.geometry()[2] == 700, 5)
+    wide = settled_screenshot(artifacts, "kraviology-wide.png", (client[0], client[1], 700, client[3]))
+    extents = panel.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    check("after widening, the panel stays in place", (extents.x, extents.y, extents.width, extents.height) == before,
+          f"{before} -> {(extents.x, extents.y, extents.width, extents.height)}")
+    uncovered = program.client_point(points.widened)
+    check("the new area shows the background", pixel(wide, *uncovered) == layout.background,
+          f"{pixel(wide, *uncovered)}")
+    program.click(points.widened, repeat=2)
+    answer_message(program, layout.about, "double click on the widened background")
+    xdotool("windowsize", program.window, str(client[2]), str(client[3]))
+    wait_for(lambda: program.geometry() == client, 5)
 
-        # Closing ends the process at once, with status 0.
-        status = program.close_by_window_manager()
-        check("closing the window ends the process with status 0", status == 0, f"{status}")
-    finally:
-        program.stop()
+
+def check_tooltip(program: Program) -> None:
+    # A tooltip while the pointer rests on a button.
+    text = program.layout.tooltips[1]
+    x, y = program.client_point(program.layout.button_centres[1])
+    xdotool("mousemove", str(x), str(y))
+    tip = wait_for(program.tooltip, 10)
+    check("Command2's tooltip shows", tip is not None and (tip.name == text or text in labels(tip)),
+          f"{tip.name if tip else None}")
+
+
+def check_pixels(program: Program, artifacts: Path, entries: list[str]) -> None:
+    # Pixels: a short entry, so the lower part of the panel is bare blue.
+    layout = program.layout
+    points = Points(layout)
+    go_to(program, "73", "go to 73")
+    wait_for(lambda: program.panel_text() == entries[73], 10)
+    xdotool("mousemove", *AWAY)  # no tooltip over the window
+    wait_for(lambda: program.tooltip() is None, 10)
+    shot = settled_screenshot(artifacts, "kraviology-e2e.png", layout.client)
+    left, top = layout.client[:2]
+    panel_left, panel_top, panel_width, _ = layout.panel
+    bare_panel = program.client_point(points.bare_panel)
+    check("panel blue", pixel(shot, *bare_panel) == layout.panel_background, f"{pixel(shot, *bare_panel)}")
+    green = count_colour(shot, (left + panel_left, top + panel_top, panel_width, 60), layout.panel_text)
+    check("green text on the panel", green > 30, f"{green} green pixels")
+    for number, ((bx, by, _, bh), painted) in enumerate(zip(layout.button_rects, layout.faces), 1):
+        face = pixel(shot, left + bx + 6, top + by + bh - 6)
+        if painted:
+            check(f"Command{number} face painted in {painted}", face == painted, f"{face}")
+        else:
+            check(f"Command{number} face is the standard one", face not in layout.faces, f"{face}")
+    low = program.client_point(points.low_margin)
+    check("window background", pixel(shot, *low) == layout.background, f"{pixel(shot, *low)}")
+
+
+def run(program_path: str, window: Window, artifacts: Path, entries: list[str]) -> None:
+    with part("the first start"):
+        program = Program(program_path, window)
+        try:
+            with part("opening"):
+                check_opening(program, artifacts)
+            with part("the course"):
+                check_course(program, entries)
+            with part("the go-to prompt"):
+                check_go_to(program, entries)
+            with part("the random pick"):
+                check_random_pick(program, entries)
+            with part("the about message"):
+                check_about(program)
+            check_no_maximize(program)
+            with part("the pressed look"):
+                check_held_look(program, artifacts, entries)
+            with part("widening"):
+                check_widening(program, artifacts)
+            with part("the tooltip"):
+                check_tooltip(program)
+            with part("the pixels"):
+                check_pixels(program, artifacts, entries)
+            # Closing ends the process at once, with status 0.
+            status = program.close_by_window_manager()
+            check("closing the window ends the process with status 0", status == 0, f"{status}")
+        finally:
+            program.stop()
 
     # The next start shows the welcome text again. It is given Qt's own options, which the program does not
     # take, and a Russian desktop, whose language Qt's standard buttons then speak.
-    style = artifacts / "red-panel.qss"
-    style.write_text("QLabel { background: red; }\n", encoding="utf-8")
-    options = ("-qwindowtitle", "X", "-stylesheet", str(style), "-qwindowgeometry", "300x200+10+10")
-    program = Program(program_path, options, "ru_RU.UTF-8")
-    try:
-        check("a new start shows the welcome text", program.panel_text() == WELCOME)
-        check("Qt's options change neither title nor place", program.main_window() is not None and
-              program.geometry() == CLIENT, f"{program.geometry()}")
-        time.sleep(0.3)
-        shot = screenshot(artifacts, "kraviology-start.png")
-        check("Qt's -stylesheet leaves the panel blue", pixel(shot, CLIENT[0] + 250, CLIENT[1] + 300) == PANEL_BLUE,
-              f"{pixel(shot, CLIENT[0] + 250, CLIENT[1] + 300)}")
-        program.click(BUTTON_CENTRES[2])
-        prompt = program.dialog(PROMPT[1])
-        names = [b.name for b in program.descendants(prompt, "push button")] if prompt is not None else []
-        check("on a Russian desktop the prompt's buttons speak Russian", "Отмена" in names, f"{names}")
-        program.press("Escape")
-    finally:
-        program.stop()
+    with part("the second start"):
+        style = artifacts / "red-panel.qss"
+        style.write_text("QLabel { background: red; }\n", encoding="utf-8")
+        options = ("-qwindowtitle", "X", "-stylesheet", str(style), "-qwindowgeometry", "300x200+10+10")
+        program = Program(program_path, window, options, "ru_RU.UTF-8")
+        try:
+            check_second_start(program, artifacts)
+        finally:
+            program.stop()
+
+
+def check_second_start(program: Program, artifacts: Path) -> None:
+    layout = program.layout
+    check("a new start shows the welcome text", program.panel_text() == layout.welcome)
+    check("Qt's options change neither title nor place", program.main_window() is not None and
+          program.geometry() == layout.client, f"{program.geometry()}")
+    shot = settled_screenshot(artifacts, "kraviology-start.png", layout.client)
+    on_panel = program.client_point(Points(layout).bare_panel)
+    check("Qt's -stylesheet leaves the panel blue", pixel(shot, *on_panel) == layout.panel_background,
+          f"{pixel(shot, *on_panel)}")
+    program.click(layout.button_centres[2])
+    prompt = program.dialog(layout.prompt[1])
+    names = [b.name for b in program.descendants(prompt, "push button")] if prompt is not None else []
+    check("on a Russian desktop the prompt's buttons speak Russian", "Отмена" in names, f"{names}")
+    program.press("Escape")
 
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--artifacts", required=True, type=Path)
+    parser.add_argument("--dump", help="aphorism-dump; by default the one of the build tree the program is in")
     args = parser.parse_args()
-    dump = Path(args.program).resolve().parent.parent / "tools" / "aphorism-dump"
-    lines = subprocess.run([str(dump)], check=True, capture_output=True).stdout.decode("utf-8").splitlines()
-    entries = [json.loads(line)["text"] for line in lines]
+    dump = [args.dump or str(Path(args.program).resolve().parent.parent / "tools" / "aphorism-dump")]
     args.artifacts.mkdir(parents=True, exist_ok=True)
     try:
-        run(args.program, args.artifacts, entries)
-    except Exception as error:  # a broken run is a failure, with what broke it
+        run(args.program, load_window(dump), args.artifacts, load_entries(dump))
+    except Exception as error:  # noqa: BLE001  (a broken run is a failure, with what broke it)
         check("the run completes", False, repr(error))
     return summary()
 

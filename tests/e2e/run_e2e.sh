@@ -33,7 +33,11 @@ openbox --config-file /etc/xdg/openbox/rc.xml >"$artifacts/openbox.log" 2>&1 &
 pids+=($!)
 # The window manager is up once it names its check window on the root; on a busy machine that takes a while.
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
-sleep 1
+# The accessibility bus is up once its launcher gives its address.
+for _ in $(seq 100); do
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | grep -q unix && break
+  sleep 0.1
+done
 
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 /usr/bin/python3 "${3:-$here/e2e_window.py}" --program "$program" --artifacts "$artifacts" "${@:4}"

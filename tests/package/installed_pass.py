@@ -13,18 +13,17 @@ the panel; A equals C, so what it draws is that face. Run by run_e2e.sh inside i
 from __future__ import annotations
 
 import argparse
-import json
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 import e2e_window as e2e  # noqa: E402  (the driver of the full pass, whose helpers this pass shares)
 import pyatspi  # noqa: E402
+from program_data import Window, load_entries, load_window  # noqa: E402
 
 FONTCONFIG_WITH_FACE = """<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
@@ -42,11 +41,11 @@ def installed_families() -> str:
 
 def panel_pixels(program: e2e.Program, artifacts: Path, name: str) -> bytes:
     """The panel's pixels as raw RGB, once the window has settled with the pointer off it."""
-    e2e.xdotool("mousemove", "900", "700")
-    time.sleep(0.7)
-    shot = e2e.screenshot(artifacts, name)
+    e2e.xdotool("mousemove", *e2e.AWAY)
+    e2e.wait_for(lambda: program.tooltip() is None, 10)
     panel = program.descendants(program.main_window(), "label")[0]
     box = panel.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    shot = e2e.settled_screenshot(artifacts, name, (box.x, box.y, box.width, box.height))
     return subprocess.run(["convert", str(shot), "-crop", f"{box.width}x{box.height}+{box.x}+{box.y}",
                            "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
 
@@ -55,15 +54,15 @@ def differing(first: bytes, second: bytes) -> int:
     return sum(1 for a, b in zip(first, second) if a != b) + abs(len(first) - len(second))
 
 
-def start_pixels(path: str, artifacts: Path, name: str) -> bytes:
-    program = e2e.Program(path)
+def start_pixels(path: str, window: Window, artifacts: Path, name: str) -> bytes:
+    program = e2e.Program(path, window)
     try:
         return panel_pixels(program, artifacts, name)
     finally:
         program.stop()
 
 
-def run(program_path: str, artifacts: Path, entry_1: str, work: Path) -> None:
+def run(program_path: str, window: Window, artifacts: Path, entry_1: str, work: Path) -> None:
     fonts = Path(program_path).resolve().parent.parent / "share" / "kraviology" / "fonts"
     user_fonts = Path(os.environ["HOME"]) / ".local" / "share" / "fonts"
     e2e.check("the user's font folder is absent", not user_fonts.exists(), str(user_fonts))
@@ -71,12 +70,12 @@ def run(program_path: str, artifacts: Path, entry_1: str, work: Path) -> None:
     e2e.check("no comic face is installed on the machine or for the user", "comic" not in families,
               ", ".join(f for f in families.splitlines() if "comic" in f))
 
-    program = e2e.Program(program_path)
+    program = e2e.Program(program_path, window)
     try:
         title = e2e.xdotool("getwindowname", program.window).strip()
-        e2e.check("the window opens with its title", title == e2e.TITLE, repr(title))
+        e2e.check("the window opens with its title", title == window.title, repr(title))
         carried = panel_pixels(program, artifacts, "installed-start.png")
-        program.click(e2e.BUTTON_CENTRES[3])
+        program.click(window.button_centres[3])
         e2e.check("forward shows entry 1", e2e.wait_for(lambda: program.panel_text() == entry_1, 10) is True,
                   repr(program.panel_text()[:40]))
         status = program.close_by_window_manager()
@@ -87,12 +86,12 @@ def run(program_path: str, artifacts: Path, entry_1: str, work: Path) -> None:
     bare = work / "bin" / "kraviology"
     bare.parent.mkdir(parents=True)
     shutil.copy2(program_path, bare)
-    fallback = start_pixels(str(bare), artifacts, "without-face-start.png")
+    fallback = start_pixels(str(bare), window, artifacts, "without-face-start.png")
     config = work / "fonts.conf"
     config.write_text(FONTCONFIG_WITH_FACE.format(fonts=fonts, cache=work / "fontconfig-cache"), encoding="utf-8")
     os.environ["FONTCONFIG_FILE"] = str(config)
     try:
-        offered = start_pixels(str(bare), artifacts, "face-from-fontconfig-start.png")
+        offered = start_pixels(str(bare), window, artifacts, "face-from-fontconfig-start.png")
     finally:
         del os.environ["FONTCONFIG_FILE"]
 
@@ -107,14 +106,12 @@ def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--artifacts", required=True, type=Path)
-    parser.add_argument("--dump", required=True, help="aphorism-dump, for the text of entry 1")
+    parser.add_argument("--dump", required=True, help="aphorism-dump, for the window's description and entry 1")
     args = parser.parse_args()
-    lines = subprocess.run([args.dump], check=True, capture_output=True).stdout.decode("utf-8").splitlines()
-    entry_1 = json.loads(lines[1])["text"]
     args.artifacts.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as work:
         try:
-            run(args.program, args.artifacts, entry_1, Path(work))
+            run(args.program, load_window([args.dump]), args.artifacts, load_entries([args.dump])[1], Path(work))
         except Exception as error:  # a broken run is a failure, with what broke it
             e2e.check("the run completes", False, repr(error))
     return e2e.summary()

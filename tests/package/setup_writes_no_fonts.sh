@@ -23,5 +23,7 @@ check "set-up runs" [ $? -eq 0 ]
 as_new_user bash "$source/tools/fetch-panel-font.sh" "$work/fonts"
 check "the face is fetched into the folder asked for" test -s "$work/fonts/ComicRelief-Bold.ttf"
 check "with its licence" test -s "$work/fonts/LICENSE-ComicRelief.txt"
-check "no font folder in HOME" [ ! -e "$work/home/.local/share/fonts" ] && [ ! -e "$work/home/.fonts" ]
+for folder in .local/share/fonts .fonts; do
+  check "no font folder ~/$folder" [ ! -e "$work/home/$folder" ]
+done
 exit $((failures > 0))

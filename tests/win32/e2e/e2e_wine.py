@@ -2,7 +2,9 @@
 """kraviology.exe end to end, as a Windows user meets it: the real program under wine in an X server,
 driven by the mouse and keyboard through xdotool; its window, controls and dialogs read by our probe the
 way Windows' own tools read windows (titles, texts, rectangles, styles, focus); its pixels sampled from
-screenshots. Runs in the wine prefix that run_wine_e2e.sh made.
+screenshots, all of it against the window's description that aphorism-dump prints. The driver waits on what
+it can see (a window, a focus, a text, a settled picture) and never for a set time. Runs in the wine prefix
+that run_wine_e2e.sh made.
 
     e2e_wine.py --program kraviology.exe --probe form1-probe.exe --dump aphorism-dump.exe --artifacts DIR
 """
@@ -13,27 +15,30 @@ import argparse
 import json
 import subprocess
 import sys
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "e2e"))
-from checks import check, summary, wait_for  # noqa: E402
-from window_texts import ABOUT, CAPTIONS, LOWER, PROMPT, TITLE, TOOLTIP_2, UPPER, WELCOME  # noqa: E402
+from checks import check, part, summary, wait_for  # noqa: E402
+from program_data import Points, Window, load_entries, load_window  # noqa: E402
 
-# Command4's tip ends in two line breaks; the tooltip control drops empty lines at the end, so each of
-# them holds a no-break space.
-TOOLTIP_4 = "Кравиологию надо изучать, а не читать как \"Унесённые ветром\".\r\n\u00a0\r\n\u00a0"
-CLIENT_96 = [158, 168, 520, 448]
-CLIENT_144 = [237, 252, 780, 672]
-# Controls in the window's z-order, which is its tab order: Command1, Label1, Command2, Command3, Command4.
-RECTS_96 = [[16, 368, 105, 57], [8, 0, 497, 353], [136, 368, 113, 57], [264, 368, 105, 57], [400, 368, 105, 57]]
-TAB_STOPS = [True, False, False, True, True]
-LEFT_MARGIN, ON_PANEL = (3, 200), (250, 200)
 WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_THICKFRAME, WS_SYSMENU, CS_DBLCLKS = 0x10000, 0x20000, 0x40000, 0x80000, 0x8
-# Windows 10's colours, pinned in the prefix, and one that no system ships, set by the test.
-SCROLLBAR, BUTTON_FACE, BACKGROUND, PANEL_BLUE = (200, 200, 200), (240, 240, 240), (0, 0, 0), (0, 0, 255)
+# The standard button face of Windows 10, pinned in the prefix with the system colours the window follows,
+# and a scroll-bar colour that no system ships, set by the test.
+BUTTON_FACE = (240, 240, 240)
 UNUSUAL_SCROLLBAR = (12, 140, 96)
 SCREEN = (1600, 1200)
+AWAY = ("1500", "1100")  # a pointer place outside the window
+
+
+def as_tooltip_shows(text: str) -> str:
+    """A tip as the tooltip control shows it: that control drops empty lines at the end, so each line that a
+    line break leaves empty holds a no-break space."""
+    first, *rest = text.split("\r\n")
+    return first + "".join("\r\n" + (line or "\u00a0") for line in rest)
+
+
+def in_tab_order(window: Window) -> list[list[int]]:
+    return [list(rect) for rect in window.rects_in_tab_order]
 
 def xdotool(*args: str) -> None:
     subprocess.run(["xdotool", *args], check=True)
@@ -42,7 +47,8 @@ def xdotool(*args: str) -> None:
 class Probe:
     """Our Win32 console probe, started once in the prefix; one JSON answer a command."""
 
-    def __init__(self, path: str) -> None:
+    def __init__(self, path: str, title: str) -> None:
+        self.title = title
         self.process = subprocess.Popen(["wine", path], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self.announced: list[str] = []  # the names announced to assistive technology, in order
 
@@ -53,7 +59,7 @@ class Probe:
         return json.loads(self.process.stdout.readline().decode("utf-8"))
 
     def snapshot(self) -> dict:
-        answer = self.ask("snapshot", TITLE)
+        answer = self.ask("snapshot", self.title)
         self.announced += answer["announcedNames"]
         return answer
 
@@ -71,10 +77,11 @@ class Probe:
 class Program:
     """One run of kraviology.exe, seen through the probe."""
 
-    def __init__(self, path: str, probe: Probe) -> None:
+    def __init__(self, path: str, probe: Probe, window: Window) -> None:
         self.probe = probe
+        self.layout = window
         self.process = subprocess.Popen(["wine", path])
-        if not wait_for(lambda: self.form() is not None and self.panel_text() == WELCOME, 60):
+        if not wait_for(lambda: self.form() is not None and self.panel_text() == window.welcome, 60):
             raise RuntimeError("the window with the welcome text did not appear")
 
     def form(self) -> dict | None:
@@ -106,9 +113,18 @@ class Program:
 
     def click(self, x: int, y: int, repeat: int = 1) -> None:
         sx, sy = self.screen_point(x, y)
-        xdotool("mousemove", str(sx), str(sy))
-        time.sleep(0.2)
+        xdotool("mousemove", "--sync", str(sx), str(sy))
         xdotool("click", "--repeat", str(repeat), "--delay", "120", "1")
+
+    def barrier(self) -> bool:
+        """Whether the program has handled all input sent before: it handles input in order, so once a Tab and
+        a Shift+Tab after that input have moved the focus on and back, the input before them is handled. False
+        when the focus does not move (a dialog took it)."""
+        start = self.focused()
+        key("Tab")
+        moved = wait_for(lambda: self.focused() not in (start, None), 10)
+        key("shift+Tab")
+        return start is not None and moved is not None and wait_for(lambda: self.focused() == start, 10) is True
 
     def click_button(self, index: int) -> None:
         rect = [c for c in self.controls() if c["className"] == "Button"][index]["rect"]
@@ -117,8 +133,7 @@ class Program:
     def close_by_its_button(self) -> int | None:
         window = self.form()["window"]
         # The caption's close button, drawn by wine at the title bar's right end.
-        xdotool("mousemove", str(window[0] + window[2] - 14), str(window[1] + 13))
-        time.sleep(0.2)
+        xdotool("mousemove", "--sync", str(window[0] + window[2] - 14), str(window[1] + 13))
         xdotool("click", "1")
         try:
             return self.process.wait(30)
@@ -128,14 +143,32 @@ class Program:
 
 def key(*keys: str) -> None:
     xdotool("key", "--delay", "100", *keys)
-    time.sleep(0.3)
 
 
 class Shot:
-    def __init__(self, artifacts: Path, name: str) -> None:
-        path = artifacts / f"{name}.png"
-        subprocess.run(["import", "-window", "root", str(path)], check=True)
-        self.rgb = subprocess.run(["convert", str(path), "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+    """A screenshot, taken once box (screen coordinates, the whole screen by default) is the same in two shots
+    in a row: what the program had still to draw there is drawn."""
+
+    def __init__(self, artifacts: Path, name: str, box: list[int] | None = None) -> None:
+        self.path = artifacts / f"{name}.png"
+        self.rgb = self._take()
+        box = box or [0, 0, *SCREEN]
+
+        def settled() -> bool:
+            previous, self.rgb = self.rgb, self._take()
+            return self._crop(previous, box) == self._crop(self.rgb, box)
+
+        wait_for(settled, 10)
+
+    def _take(self) -> bytes:
+        subprocess.run(["import", "-window", "root", str(self.path)], check=True)
+        return subprocess.run(["convert", str(self.path), "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+
+    @staticmethod
+    def _crop(rgb: bytes, box: list[int]) -> list[bytes]:
+        left, top, width, height = box
+        return [rgb[3 * ((top + row) * SCREEN[0] + left):3 * ((top + row) * SCREEN[0] + left + width)]
+                for row in range(height)]
 
     def pixel(self, x: int, y: int) -> tuple[int, int, int]:
         at = 3 * (y * SCREEN[0] + x)
@@ -164,35 +197,40 @@ def check_message(program: Program, expected: tuple[str, str], name: str) -> Non
 
 def open_prompt(program: Program, name: str) -> dict | None:
     program.click_button(2)
-    prompt = program.dialog(PROMPT[1])
+    prompt = program.dialog(program.layout.prompt[1])
     if not check(f"{name}: the go-to prompt opens", prompt is not None, [d["title"] for d in program.dialogs()]):
         return None
     return prompt
 
 
 def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str]) -> None:
+    layout = program.layout
+    captions = layout.captions
+    client = list(layout.client)
     form = program.form()
-    check("the title", form["title"] == TITLE, form["title"])
-    check("client area at 158,168, 520 x 448", form["client"] == CLIENT_96, form["client"])
+    check("the title", form["title"] == layout.title, form["title"])
+    check(f"client area at {client[0]},{client[1]}, {client[2]} x {client[3]}", form["client"] == client, form["client"])
     style = form["style"]
     check("sizable, with minimize and the system menu", style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_SYSMENU) ==
           WS_THICKFRAME | WS_MINIMIZEBOX | WS_SYSMENU, hex(style))
     check("no maximize box", style & WS_MAXIMIZEBOX == 0, hex(style))
     check("the window class takes double clicks", form["classStyle"] & CS_DBLCLKS != 0, hex(form["classStyle"]))
     controls = form["controls"]
-    check("the controls at their places, in tab order", [c["rect"] for c in controls] == RECTS_96,
+    check("the controls at their places, in tab order", [c["rect"] for c in controls] == in_tab_order(layout),
           [c["rect"] for c in controls])
-    check("the captions", [c["text"] for c in controls if c["className"] == "Button"] == CAPTIONS,
+    check("the captions", [c["text"] for c in controls if c["className"] == "Button"] == captions,
           [c["text"] for c in controls])
-    check("tab stops: Command1, Command3, Command4", [c["tabStop"] for c in controls] == TAB_STOPS,
+    # The panel is never a tab stop; it stands second in the tab order.
+    tab_stops = [layout.tab_stops[0], False, *layout.tab_stops[1:]]
+    check("tab stops: Command1, Command3, Command4", [c["tabStop"] for c in controls] == tab_stops,
           [c["tabStop"] for c in controls])
-    check("the welcome text", program.panel_text() == WELCOME, program.panel_text())
-    check("Command1 has the focus", wait_for(lambda: program.focused() == CAPTIONS[0]), program.focused())
+    check("the welcome text", program.panel_text() == layout.welcome, program.panel_text())
+    check("Command1 has the focus", wait_for(lambda: program.focused() == captions[0]), program.focused())
 
     # Before any input: a lower-limit box from the fresh window.
     program.click_button(1)
-    check_message(program, LOWER, "back from the start")
-    check("the panel still shows the welcome text", program.panel_text() == WELCOME)
+    check_message(program, layout.lower, "back from the start")
+    check("the panel still shows the welcome text", program.panel_text() == layout.welcome)
 
     program.probe.announced.clear()
     program.click_button(3)
@@ -204,7 +242,7 @@ def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str]
     if prompt:
         texts = [c["text"] for c in prompt["controls"] if c["className"] == "Static"]
         edits = [c for c in prompt["controls"] if c["className"] == "Edit"]
-        check("the prompt's text", texts == [PROMPT[0]], texts)
+        check("the prompt's text", texts == [layout.prompt[0]], texts)
         check("one edit line holding \"0\", selected", [(e["text"], e["selection"]) for e in edits] == [("0", [0, 1])],
               edits)
         check("OK and Cancel", [c["text"] for c in prompt["controls"] if c["className"] == "Button"] == ["OK", "Cancel"])
@@ -213,7 +251,7 @@ def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str]
         Shot(artifacts, "prompt")
         xdotool("type", "--delay", "80", "401")
         key("Return")
-        check_message(program, UPPER, "go to 401")
+        check_message(program, layout.upper, "go to 401")
         check("then entry 400", wait_for(lambda: program.panel_text() == entries[400]), program.panel_text())
 
     if open_prompt(program, "cancel"):
@@ -221,56 +259,57 @@ def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str]
         key("Escape")
         check("cancel closes the prompt and changes nothing", program.no_dialog() and program.panel_text() == entries[400])
 
-    program.click(*LEFT_MARGIN, repeat=2)
-    check_message(program, ABOUT, "about box from the left margin")
+    points = Points(layout)
+    program.click(*points.left_margin, repeat=2)
+    check_message(program, layout.about, "about box from the left margin")
     check("after the about box, the panel is as it was", program.panel_text() == entries[400])
-    program.click(*ON_PANEL, repeat=2)
-    time.sleep(1.5)
-    check("a double click on the panel opens nothing", not program.dialogs(), program.dialogs())
-    check("the panel takes no focus", program.focused() in CAPTIONS, program.focused())
+    program.click(*points.on_panel, repeat=2)
+    check("a double click on the panel opens nothing", program.barrier() and not program.dialogs(), program.dialogs())
+    check("the panel takes no focus", program.focused() in captions, program.focused())
 
     # The keyboard: Command1 → Command3 → Command4 → Command1; Command2 is skipped.
     program.click_button(0)
-    check("a click focuses Command1", wait_for(lambda: program.focused() == CAPTIONS[0]), program.focused())
-    for expected in (CAPTIONS[2], CAPTIONS[3], CAPTIONS[0]):
+    check("a click focuses Command1", wait_for(lambda: program.focused() == captions[0]), program.focused())
+    for expected in (captions[2], captions[3], captions[0]):
         key("Tab")
-        check(f"Tab moves the focus to {expected!r}", wait_for(lambda: program.focused() == expected, 5), program.focused())
+        check(f"Tab moves the focus to {expected!r}", wait_for(lambda e=expected: program.focused() == e, 5), program.focused())
     key("shift+Tab")
-    check("Shift+Tab goes back to Command4", wait_for(lambda: program.focused() == CAPTIONS[3], 5), program.focused())
+    check("Shift+Tab goes back to Command4", wait_for(lambda: program.focused() == captions[3], 5), program.focused())
     key("Return")
-    check_message(program, UPPER, "Enter presses Command4 at entry 400")
+    check_message(program, layout.upper, "Enter presses Command4 at entry 400")
     key("shift+Tab", "space")
-    prompt = program.dialog(PROMPT[1])
+    prompt = program.dialog(program.layout.prompt[1])
     check("Space presses Command3: the prompt", prompt is not None, program.dialogs())
     if prompt:
         key("Escape")
         program.no_dialog()
 
-    program.probe.ask("maximize", TITLE)
-    time.sleep(1)  # time for the request to reach the window; then, however slow the machine, it is undone
-    restored = wait_for(lambda: (lambda f: f if not f["zoomed"] and f["client"] == CLIENT_96 else None)(program.form()), 10)
+    program.probe.ask("maximize", layout.title)
+    # The system menu's command is handled before the probe's answer; the posted one before later input.
+    program.barrier()
+    restored = wait_for(lambda: (lambda f: f if not f["zoomed"] and f["client"] == client else None)(program.form()), 10)
     form = restored or program.form()
     check("maximizing is refused", restored is not None, (form["zoomed"], form["client"]))
 
-    program.click(*LEFT_MARGIN)  # the pointer off the controls, so no tooltip covers them
-    xdotool("mousemove", "1500", "1100")
-    time.sleep(0.5)
-    shot = Shot(artifacts, "window-96dpi")
-    left, top = form["client"][:2]
-    check("the panel is blue", shot.pixel(left + 250, top + 300) == PANEL_BLUE, shot.pixel(left + 250, top + 300))
-    check("the window's background is the system's", shot.pixel(left + 3, top + 440) == BACKGROUND,
-          shot.pixel(left + 3, top + 440))
-    check_faces(shot, form, SCROLLBAR, "Windows 10's scroll-bar grey")
+    program.click(*points.left_margin)  # the pointer off the controls, so no tooltip covers them
+    xdotool("mousemove", *AWAY)
+    wait_for(lambda: not program.probe.snapshot()["tooltips"], 10)
+    shot = Shot(artifacts, "window-96dpi", form["client"])
+    on_panel, low = program.screen_point(*points.bare_panel), program.screen_point(*points.low_margin)
+    check("the panel is blue", shot.pixel(*on_panel) == layout.panel_background, shot.pixel(*on_panel))
+    check("the window's background is the system's", shot.pixel(*low) == layout.background, shot.pixel(*low))
+    check_faces(shot, form, layout, layout.faces[0], "Windows 10's scroll-bar grey")
 
     # Tooltips: Command2's in one line, Command4's with the two empty lines of its line breaks below it.
+    left, top = form["client"][:2]
     tips = {}
-    for index, text in ((2, TOOLTIP_2), (4, TOOLTIP_4)):
+    for index, text in ((2, as_tooltip_shows(layout.tooltips[1])), (4, as_tooltip_shows(layout.tooltips[3]))):
         x, y, _, _ = form["controls"][index]["rect"]
         xdotool("mousemove", str(left + x + 50), str(top + y + 20))
         tips[index] = wait_for(lambda: next((t for t in program.probe.snapshot()["tooltips"] if t["text"] == text), None), 10)
         check(f"Command{index}'s tooltip shows", tips[index] is not None, program.probe.snapshot()["tooltips"])
         Shot(artifacts, f"tooltip-{index}")
-        xdotool("mousemove", "1500", "1100")
+        xdotool("mousemove", *AWAY)
         wait_for(lambda: not program.probe.snapshot()["tooltips"], 10)
     if tips[2] and tips[4]:
         check("Command4's tooltip is three lines high", tips[4]["rect"][3] > 2 * tips[2]["rect"][3],
@@ -280,14 +319,15 @@ def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str]
     check("closing the window ends the process with exit code 0", status == 0, status)
 
 
-def check_faces(shot: Shot, form: dict, painted: tuple[int, int, int], name: str) -> None:
+def check_faces(shot: Shot, form: dict, layout: Window, painted: tuple[int, int, int], name: str) -> None:
+    """The faces that the window paints are painted in painted; the others are the standard face."""
     left, top = form["client"][:2]
     buttons = [c for c in form["controls"] if c["className"] == "Button"]
-    for number, button in enumerate(buttons, start=1):
+    for number, (button, own_face) in enumerate(zip(buttons, layout.faces), start=1):
         x, y, width, height = button["rect"]
         face = [left + x + 4, top + y + 4, width - 8, height - 8]
         share = shot.share(face, painted)
-        if number <= 2:
+        if own_face:
             check(f"Command{number}'s face is painted in {name}", share > 0.5, f"{share:.2f} of the face")
         else:
             check(f"Command{number}'s face is the standard one", shot.share(face, BUTTON_FACE) > 0.5 and share == 0,
@@ -295,32 +335,38 @@ def check_faces(shot: Shot, form: dict, painted: tuple[int, int, int], name: str
 
 
 def check_window_at_144_dpi(program: Program, artifacts: Path) -> None:
+    layout = program.layout
     form = program.form()
-    check("at 144 dpi: client area at 237,252, 780 x 672", form["client"] == CLIENT_144, form["client"])
-    check("at 144 dpi: the panel 745 x 529 at 12,0", form["controls"][1]["rect"] == [12, 0, 745, 529],
+    client, panel = list(layout.client), list(layout.panel)
+    check(f"at 144 dpi: client area at {client[0]},{client[1]}, {client[2]} x {client[3]}", form["client"] == client,
+          form["client"])
+    check(f"at 144 dpi: the panel {panel[2]} x {panel[3]} at {panel[0]},{panel[1]}", form["controls"][1]["rect"] == panel,
           form["controls"][1]["rect"])
-    xdotool("mousemove", "1500", "1100")
-    time.sleep(0.5)
-    shot = Shot(artifacts, "window-144dpi")
-    check_faces(shot, form, UNUSUAL_SCROLLBAR, f"the scroll-bar colour set in the registry, {UNUSUAL_SCROLLBAR}")
+    xdotool("mousemove", *AWAY)
+    wait_for(lambda: not program.probe.snapshot()["tooltips"], 10)
+    shot = Shot(artifacts, "window-144dpi", form["client"])
+    check_faces(shot, form, layout, UNUSUAL_SCROLLBAR, f"the scroll-bar colour set in the registry, {UNUSUAL_SCROLLBAR}")
     status = program.close_by_its_button()
     check("at 144 dpi: closing gives exit code 0", status == 0, status)
 
 
 def run(args: argparse.Namespace) -> None:
     artifacts = Path(args.artifacts)
-    dump = subprocess.run(["wine", args.dump], check=True, capture_output=True).stdout.decode("utf-8")
-    entries = [json.loads(line)["text"] for line in dump.splitlines() if line.strip()]
+    dump = ["wine", args.dump]
+    entries = load_entries(dump)
     check("the table has 401 entries", len(entries) == 401, len(entries))
-    probe = Probe(args.probe)
+    window = load_window(dump)
+    probe = Probe(args.probe, window.title)
     try:
-        check_window_at_96_dpi(Program(args.program, probe), artifacts, entries)
+        with part("at 96 dpi"):
+            check_window_at_96_dpi(Program(args.program, probe, window), artifacts, entries)
         # The program asks the system for its colours and density: set both anew for a second start.
         colour = " ".join(map(str, UNUSUAL_SCROLLBAR))
         check("the registry takes the new scroll-bar colour",
               probe.ask("set-string", r"Control Panel\Colors", "Scrollbar", colour)["ok"])
         check("the registry takes 144 dpi", probe.ask("set-dword", r"Control Panel\Desktop", "LogPixels", "144")["ok"])
-        check_window_at_144_dpi(Program(args.program, probe), artifacts)
+        with part("at 144 dpi"):
+            check_window_at_144_dpi(Program(args.program, probe, load_window(dump, 144)), artifacts)
     finally:
         probe.stop()
 
@@ -334,7 +380,7 @@ def main() -> int:
     args = parser.parse_args()
     try:
         run(args)
-    except Exception as error:  # a window that never came is a failure like any other
+    except Exception as error:  # noqa: BLE001  (a broken run is a failure like any other, with what broke it)
         check("the run completes", False, repr(error))
     return summary()
 

@@ -14,13 +14,15 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "json_writer.h"
+#include "wide_json.h"
 
 namespace {
 
-using kravi::probe::JsonWriter;
+using kravi::probe::Json;
+using nlohmann::json;
 
 constexpr UINT LineMessage = WM_APP;  // a line read from standard input; lParam owns it, null at its end
 
@@ -44,10 +46,6 @@ std::wstring Text(HWND window) {
     return text;
 }
 
-void Rect(JsonWriter& json, const RECT& rect) {
-    json.BeginArray().Number(rect.left).Number(rect.top).Number(rect.right - rect.left).Number(rect.bottom - rect.top).EndArray();
-}
-
 long long Style(HWND window, int which) { return static_cast<long long>(static_cast<DWORD>(GetWindowLongPtrW(window, which))); }
 
 HWND FocusOf(HWND window) {
@@ -59,39 +57,37 @@ HWND FocusOf(HWND window) {
 
 // Each child in z-order (the dialog manager's tab order): its class, text, rectangle in its parent's client
 // area, styles, focus and tab stop.
-void Controls(JsonWriter& json, HWND parent) {
+json Controls(HWND parent) {
     const HWND focus = FocusOf(parent);
-    json.Key("controls").BeginArray();
+    json controls = json::array();
     for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         RECT rect{};
         GetWindowRect(child, &rect);
         MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
         const long long style = Style(child, GWL_STYLE);
         const std::wstring className = ClassName(child);
-        json.BeginObject()
-            .Key("className").String(className)
-            .Key("text").String(Text(child))
-            .Key("id").Number(GetDlgCtrlID(child))
-            .Key("rect");
-        Rect(json, rect);
-        json.Key("style").Number(style)
-            .Key("exStyle").Number(Style(child, GWL_EXSTYLE))
-            .Key("visible").Bool((style & WS_VISIBLE) != 0)
-            .Key("tabStop").Bool((style & WS_TABSTOP) != 0)
-            .Key("focused").Bool(child == focus);
+        json control = {{"className", Json(className)},
+                        {"text", Json(Text(child))},
+                        {"id", GetDlgCtrlID(child)},
+                        {"rect", Json(rect)},
+                        {"style", style},
+                        {"exStyle", Style(child, GWL_EXSTYLE)},
+                        {"visible", (style & WS_VISIBLE) != 0},
+                        {"tabStop", (style & WS_TABSTOP) != 0},
+                        {"focused", child == focus}};
         if (_wcsicmp(className.c_str(), L"Edit") == 0) {
             DWORD_PTR selection = 0;
             SendMessageTimeoutW(child, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 2000, &selection);
-            json.Key("selection").BeginArray().Number(LOWORD(selection)).Number(HIWORD(selection)).EndArray();
+            control["selection"] = {LOWORD(selection), HIWORD(selection)};
         }
-        json.EndObject();
+        controls.push_back(std::move(control));
     }
-    json.EndArray();
+    return controls;
 }
 
 // Whether the title bar has room for the whole title in the caption font: the window's width less its
 // frame, the small icon's place and the close button.
-void TitleRoom(JsonWriter& json, HWND window, const std::wstring& title) {
+void AddTitleRoom(json& answer, HWND window, const std::wstring& title) {
     const UINT dpi = GetDpiForWindow(window);
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -108,7 +104,8 @@ void TitleRoom(JsonWriter& json, HWND window, const std::wstring& title) {
     GetWindowRect(window, &rect);
     const int frame = GetSystemMetricsForDpi(SM_CXFIXEDFRAME, dpi) + GetSystemMetricsForDpi(SM_CXPADDEDBORDER, dpi);
     const int room = rect.right - rect.left - 2 * frame - GetSystemMetricsForDpi(SM_CXSMICON, dpi) - metrics.iCaptionWidth;
-    json.Key("titleWidth").Number(extent.cx).Key("titleRoom").Number(room);
+    answer["titleWidth"] = extent.cx;
+    answer["titleRoom"] = room;
 }
 
 struct ProcessWindows {
@@ -130,77 +127,69 @@ std::vector<HWND> TopLevelWindowsOf(DWORD process) {
     return found.windows;
 }
 
-void Snapshot(JsonWriter& json, const std::wstring& title) {
+json Snapshot(const std::wstring& title) {
     const HWND form = FindWindowW(nullptr, title.c_str());
-    json.BeginObject().Key("announcedNames").BeginArray();
-    for (const std::wstring& name : announcedNames) json.String(name);
-    json.EndArray();
+    json answer = {{"announcedNames", json::array()}};
+    for (const std::wstring& name : announcedNames) answer["announcedNames"].push_back(Json(name));
     announcedNames.clear();
-    json.Key("form");
     if (form == nullptr) {
-        json.Null().EndObject();
-        return;
+        answer["form"] = nullptr;
+        return answer;
     }
     RECT window{};
     GetWindowRect(form, &window);
     RECT client{};
     GetClientRect(form, &client);
     MapWindowPoints(form, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    json.BeginObject()
-        .Key("title").String(Text(form))
-        .Key("className").String(ClassName(form))
-        .Key("classStyle").Number(static_cast<long long>(GetClassLongPtrW(form, GCL_STYLE)))
-        .Key("style").Number(Style(form, GWL_STYLE))
-        .Key("exStyle").Number(Style(form, GWL_EXSTYLE))
-        .Key("window");
-    Rect(json, window);
-    json.Key("client");
-    Rect(json, client);
-    json.Key("zoomed").Bool(IsZoomed(form) != FALSE)
-        .Key("iconic").Bool(IsIconic(form) != FALSE)
-        .Key("active").Bool(GetForegroundWindow() == form);
-    Controls(json, form);
-    json.EndObject();
+    answer["form"] = {{"title", Json(Text(form))},
+                      {"className", Json(ClassName(form))},
+                      {"classStyle", static_cast<long long>(GetClassLongPtrW(form, GCL_STYLE))},
+                      {"style", Style(form, GWL_STYLE)},
+                      {"exStyle", Style(form, GWL_EXSTYLE)},
+                      {"window", Json(window)},
+                      {"client", Json(client)},
+                      {"zoomed", IsZoomed(form) != FALSE},
+                      {"iconic", IsIconic(form) != FALSE},
+                      {"active", GetForegroundWindow() == form},
+                      {"controls", Controls(form)}};
 
     DWORD process = 0;
     GetWindowThreadProcessId(form, &process);
     const std::vector<HWND> windows = TopLevelWindowsOf(process);
-    json.Key("dialogs").BeginArray();
+    answer["dialogs"] = json::array();
     for (HWND dialog : windows) {
         if (ClassName(dialog) != L"#32770") continue;
         const std::wstring dialogTitle = Text(dialog);
         RECT rect{};
         GetWindowRect(dialog, &rect);
-        json.BeginObject().Key("title").String(dialogTitle).Key("owned").Bool(GetWindow(dialog, GW_OWNER) == form);
-        json.Key("rect");
-        Rect(json, rect);
-        TitleRoom(json, dialog, dialogTitle);
-        Controls(json, dialog);
-        json.EndObject();
+        json box = {{"title", Json(dialogTitle)},
+                    {"owned", GetWindow(dialog, GW_OWNER) == form},
+                    {"rect", Json(rect)},
+                    {"controls", Controls(dialog)}};
+        AddTitleRoom(box, dialog, dialogTitle);
+        answer["dialogs"].push_back(std::move(box));
     }
-    json.EndArray().Key("tooltips").BeginArray();
+    answer["tooltips"] = json::array();
     for (HWND tip : windows) {
         if (_wcsicmp(ClassName(tip).c_str(), L"tooltips_class32") != 0) continue;
         RECT rect{};
         GetWindowRect(tip, &rect);
-        json.BeginObject().Key("text").String(Text(tip)).Key("rect");
-        Rect(json, rect);
-        json.EndObject();
+        answer["tooltips"].push_back({{"text", Json(Text(tip))}, {"rect", Json(rect)}});
     }
-    json.EndArray().EndObject();
+    return answer;
 }
 
-void Maximize(JsonWriter& json, const std::wstring& title) {
+json Maximize(const std::wstring& title) {
     const HWND form = FindWindowW(nullptr, title.c_str());
     if (form != nullptr) {
         DWORD_PTR result = 0;
         SendMessageTimeoutW(form, WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_ABORTIFHUNG, 2000, &result);
         ShowWindowAsync(form, SW_MAXIMIZE);
     }
-    json.BeginObject().Key("found").Bool(form != nullptr).EndObject();
+    return {{"found", form != nullptr}};
 }
 
-void SetValue(JsonWriter& json, const std::vector<std::wstring>& fields, bool dword) {
+json SetValue(const std::vector<std::wstring>& fields, bool dword) {
     HKEY key = nullptr;
     LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, fields[1].c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
     if (status == ERROR_SUCCESS) {
@@ -213,7 +202,7 @@ void SetValue(JsonWriter& json, const std::vector<std::wstring>& fields, bool dw
         }
         RegCloseKey(key);
     }
-    json.BeginObject().Key("ok").Bool(status == ERROR_SUCCESS).EndObject();
+    return {{"ok", status == ERROR_SUCCESS}};
 }
 
 // What a screen reader hears: a control's new name, read when it is announced.
@@ -281,17 +270,18 @@ int wmain() {
         const std::vector<std::wstring> fields = Fields(*line);
         const std::wstring& command = fields[0];
         if (command == L"quit") break;
-        JsonWriter json;
+        json reply;
         if (command == L"snapshot" && fields.size() == 2) {
-            Snapshot(json, fields[1]);
+            reply = Snapshot(fields[1]);
         } else if (command == L"maximize" && fields.size() == 2) {
-            Maximize(json, fields[1]);
+            reply = Maximize(fields[1]);
         } else if ((command == L"set-string" || command == L"set-dword") && fields.size() == 4) {
-            SetValue(json, fields, command == L"set-dword");
+            reply = SetValue(fields, command == L"set-dword");
         } else {
-            json.BeginObject().Key("error").String(L"unknown command").EndObject();
+            reply = {{"error", "unknown command"}};
         }
-        std::string answer = json.text() + "\n";
+        // Another program's text may hold what is not UTF-8 after all; it is replaced rather than thrown on.
+        std::string answer = reply.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
         DWORD written = 0;
         WriteFile(output, answer.data(), static_cast<DWORD>(answer.size()), &written, nullptr);
     }
