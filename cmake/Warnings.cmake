@@ -8,5 +8,8 @@ else()
     -Wall -Wextra -Wpedantic   # the usual set
     -Wconversion -Wsign-conversion  # the data model is 16-bit: no silent narrowing
     -Wshadow                   # members and locals share short names (index, text)
+    -Wnon-virtual-dtor -Woverloaded-virtual  # the widgets and ports are class hierarchies
+    -Wold-style-cast           # a cast says which kind it is
+    -Wnull-dereference -Wdouble-promotion -Wimplicit-fallthrough -Wformat=2
     $<$<BOOL:${KRAVI_WERROR}>:-Werror>)
 endif()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The two entry points of a fresh checkout on Debian 12.
 #   tools/build.sh run    set up, build, and start the program
-#   tools/build.sh test   set up, build with and without the sanitizers and for Windows, and run every test
-#                         in each build
+#   tools/build.sh test   set up, build with and without the sanitizers and for Windows, warnings as errors,
+#                         and run every test in each build
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -10,7 +10,7 @@ cd "$root"
 bash tools/setup.sh
 
 configure_and_build() {
-  cmake --preset "$1" -DKRAVI_WERROR=ON >/dev/null
+  cmake --preset "$1" >/dev/null
   cmake --build --preset "$1" --parallel "$(nproc)"
 }
 
@@ -24,7 +24,7 @@ case "${1:-}" in
     exec build/default/bin/kraviology
     ;;
   test)
-    for preset in default asan windows; do
+    for preset in ci-default ci-asan ci-windows; do
       echo "== $preset"
       configure_and_build "$preset"
       ctest --preset "$preset"

@@ -3,11 +3,13 @@
 # those already present; with sudo where not root). It writes nothing into the user's folders: the panel's
 # comic face is fetched by the build into its own tree and travels with the program.
 set -euo pipefail
+clang_version=$(cat "$(dirname "$0")/clang-version")
 
 packages=(
   # building
-  cmake make g++ clang libclang-rt-14-dev python3 qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libxcb1-dev clang-tidy
+  cmake make g++ python3 qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev pkgconf
+  # the sanitizers, the fuzzer and clang-tidy, at one version
+  "clang-$clang_version" "libclang-rt-$clang_version-dev" "clang-tidy-$clang_version"
   # JSON from aphorism-dump and from the Windows tests' probe
   nlohmann-json3-dev
   # running the window
