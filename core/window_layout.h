@@ -51,10 +51,10 @@ struct Rgb {
     constexpr bool operator==(const Rgb&) const = default;
 };
 
-// Colours the window system defines; Windows numbers them for GetSysColor.
+// Colours the window system defines, by their role; each front end asks its own system for them.
 enum class SystemColour {
-    ScrollBar = 0,               // COLOR_SCROLLBAR
-    InactiveCaptionText = 19,    // COLOR_INACTIVECAPTIONTEXT
+    ScrollBar,
+    InactiveCaptionText,
 };
 
 using Colour = std::variant<Rgb, SystemColour>;
@@ -66,6 +66,17 @@ using Colour = std::variant<Rgb, SystemColour>;
     case SystemColour::InactiveCaptionText: return {0, 0, 0};
     }
     return {0, 0, 0};
+}
+
+// A painted face while its button is held: each channel times 100/PressedDarkness, rounded, which is what
+// Qt's QColor::darker(PressedDarkness) gives a grey, about as far as a standard face's pressed look goes.
+inline constexpr int PressedDarkness = 115;
+
+[[nodiscard]] constexpr Rgb PressedFace(Rgb face) noexcept {
+    auto shade = [](std::uint8_t channel) {
+        return static_cast<std::uint8_t>((channel * 100 + PressedDarkness / 2) / PressedDarkness);
+    };
+    return {shade(face.red), shade(face.green), shade(face.blue)};
 }
 
 // The window.
@@ -86,6 +97,19 @@ inline constexpr TwipRect PanelRect{120, 0, 7455, 5295};
 inline constexpr Rgb PanelBackground{0, 0, 255};
 inline constexpr Rgb PanelText{0, 255, 0};
 inline constexpr PanelFont PanelFace{u"Comic Sans MS", 18, 700, 204};
+// Where the panel's family is not installed, the first of these that is: the comic face with Cyrillic that the
+// program carries, then a bold sans with Cyrillic that Debian ships. Each is a whole face, so Latin, digits and
+// Cyrillic of one entry match.
+inline constexpr std::array<std::u16string_view, 2> PanelFallbackFaces{u"Comic Relief", u"DejaVu Sans"};
+
+// The family the panel asks for: PanelFace's or the first installed fallback, as isInstalled(family) tells;
+// the last fallback when none is, left to the window system's own substitute.
+template <class IsInstalled>
+[[nodiscard]] constexpr std::u16string_view ChoosePanelFamily(IsInstalled isInstalled) {
+    if (isInstalled(PanelFace.family)) return PanelFace.family;
+    const auto* const found = std::ranges::find_if(PanelFallbackFaces, isInstalled);
+    return found != PanelFallbackFaces.end() ? *found : PanelFallbackFaces.back();
+}
 inline constexpr std::u16string_view PanelToolTip =
     u"ИЗвращение свойства - ПРЕвращение его в свою противоположность (напр., Любовь - в Ненависть). "
     u"ИЗвращение  Обратной эволюции  не имеет (закон Гривло).";

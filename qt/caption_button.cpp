@@ -5,6 +5,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "qt_colours.h"
 #include "qt_lines.h"
 #include "qt_text.h"
 
@@ -26,7 +27,7 @@ void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
     const bool pressed = isDown() || isChecked();
     // The fill covers the style's own pressed shading, so a held painted face is shaded here, as the style
     // shades its own faces.
-    if (face_) painter.fillRect(contents, pressed ? face_->darker(PressedDarkness) : *face_);
+    if (face_) painter.fillRect(contents, pressed ? ToQColor(layout::PressedFace(ToRgb(*face_))) : *face_);
     if (pressed) {
         contents.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));

@@ -23,8 +23,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    static constexpr int PressedDarkness = 115;  // QColor::darker's factor for a held painted face
-
     std::optional<QColor> face_;
 };
 

@@ -5,8 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-#include <array>
+#include <string_view>
 
 #include "qt_colours.h"
 #include "qt_lines.h"
@@ -16,18 +15,13 @@
 namespace kravi {
 namespace {
 
-// Comic Sans MS where it is installed; the comic face with Cyrillic that the program carries; then
-// a bold sans with Cyrillic that Debian ships. Each is a whole face, so Latin, digits and Cyrillic of one
-// entry match. The first installed one is chosen here, once, and the font asks for it alone: given the list,
-// the toolkit would look up a list of fallbacks for each missing family, for each script, which costs more
-// than all the rest of the panel's first paint.
+// The first installed of the panel's families (layout::ChoosePanelFamily), chosen here, once; the font asks
+// for it alone: given the list, the toolkit would look up a list of fallbacks for each missing family, for
+// each script, which costs more than all the rest of the panel's first paint.
 QString PanelFamily() {
-    const std::array candidates{ToQString(layout::PanelFace.family), QStringLiteral("Comic Relief"),
-                                QStringLiteral("DejaVu Sans")};
     // A family with fonts has writing systems; families() would name a family of two foundries otherwise.
-    const auto* const installed = std::ranges::find_if(
-        candidates, [](const QString& family) { return !QFontDatabase::writingSystems(family).isEmpty(); });
-    return installed != candidates.end() ? *installed : candidates.back();
+    return ToQString(layout::ChoosePanelFamily(
+        [](std::u16string_view family) { return !QFontDatabase::writingSystems(ToQString(family)).isEmpty(); }));
 }
 
 QFont PanelFont() {

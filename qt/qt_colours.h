@@ -1,5 +1,5 @@
 #pragma once
-// The window's colours as QColor: fixed values as they are, system colours as the window system defines them.
+// The window's colours as QColor and back: fixed values as they are, system colours at their fixed defaults.
 
 #include <QColor>
 
@@ -9,7 +9,10 @@ namespace kravi {
 
 [[nodiscard]] QColor ToQColor(layout::Rgb rgb);
 
-// On Windows the system's own value; elsewhere the Windows default (see DefaultValue).
+// The 8-bit channels of colour.
+[[nodiscard]] layout::Rgb ToRgb(const QColor& colour);
+
+// DefaultValue(colour): Qt has no palette role for the system colours the window uses.
 [[nodiscard]] QColor ToQColor(layout::SystemColour colour);
 
 [[nodiscard]] QColor ToQColor(const layout::Colour& colour);

@@ -9,7 +9,9 @@
 #include <QScreen>
 #include <QStyle>
 
-#include <algorithm>
+#include <limits>
+
+#include "dialog_width.h"
 
 namespace kravi {
 namespace {
@@ -40,19 +42,18 @@ QFont TitleFont() {
     return font;
 }
 
-// Square buttons as high as the title bar: the window icon, minimize, maximize and close, and one more for
-// the margins around the text.
-constexpr int TitleBarSquares = 5;
-
 }  // namespace
 
 int WidthForWholeTitle(const QWidget& window) {
     const FrameSize frame = FrameAround(window);
-    const int title = QFontMetrics(TitleFont()).horizontalAdvance(window.windowTitle());
-    const int needed = title + TitleBarSquares * frame.titleBar - frame.sides;
     const QScreen* screen = window.screen();
-    const int widest = screen != nullptr ? screen->availableGeometry().width() - frame.sides : needed;
-    return std::min(needed, widest);
+    // The title bar's squares are as high as the bar.
+    return layout::DialogWidthForTitle({
+        .titleWidth = QFontMetrics(TitleFont()).horizontalAdvance(window.windowTitle()),
+        .captionSquare = frame.titleBar,
+        .frame = frame.sides,
+        .workAreaWidth = screen != nullptr ? screen->availableGeometry().width() : std::numeric_limits<int>::max(),
+    });
 }
 
 bool FitToTitle(QDialog& dialog) {

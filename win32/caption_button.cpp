@@ -18,7 +18,12 @@ void PaintCaptionButton(const DRAWITEMSTRUCT& item, HFONT font, std::optional<la
     const int edge = GetSystemMetricsForDpi(SM_CXEDGE, GetDpiForWindow(item.hwndItem));
     RECT inside = box;
     InflateRect(&inside, -edge, -edge);
-    if (face) FillRect(dc, &inside, GetSysColorBrush(SystemIndex(*face)));
+    if (face) {
+        const COLORREF colour = GetSysColor(SystemIndex(*face));
+        HBRUSH brush = CreateSolidBrush(pressed ? ToColorRef(layout::PressedFace(ToRgb(colour))) : colour);
+        FillRect(dc, &inside, brush);
+        DeleteObject(brush);
+    }
 
     const std::wstring caption = WindowText(item.hwndItem);
     RECT text = inside;

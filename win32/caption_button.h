@@ -2,7 +2,7 @@
 // The buttons Command1..Command4 are owner-drawn push buttons, so that their captions break like the panel's
 // (at runs of spaces, through the shared line breaker) and stay centred. Each looks like a standard push
 // button, raised edge, pressed look while held and focus mark included; a painted one fills its face with a
-// system colour in place of the button face.
+// system colour in place of the button face, darker while held (layout::PressedFace).
 
 #include <windows.h>
 

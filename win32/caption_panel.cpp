@@ -5,6 +5,7 @@
 #include "gdi_lines.h"
 #include "win32_colours.h"
 #include "win32_text.h"
+#include "window_failure.h"
 #include "window_layout.h"
 
 namespace kravi::win32 {
@@ -58,7 +59,10 @@ void RegisterCaptionPanelClass(HINSTANCE instance) {
     panelClass.hInstance = instance;
     panelClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     panelClass.lpszClassName = CaptionPanelClass;
-    RegisterClassExW(&panelClass);
+    // A later window of the process finds the class made.
+    if (RegisterClassExW(&panelClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        throw WindowFailure(L"the window class of Label1", GetLastError());
+    }
 }
 
 }  // namespace kravi::win32

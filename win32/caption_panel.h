@@ -10,6 +10,7 @@ namespace kravi::win32 {
 
 inline constexpr const wchar_t* CaptionPanelClass = L"KraviologyCaptionPanel";
 
+// Throws WindowFailure when the system refuses the class.
 void RegisterCaptionPanelClass(HINSTANCE instance);
 
 }  // namespace kravi::win32

@@ -2,7 +2,10 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "caption_button.h"
 #include "caption_panel.h"
@@ -10,6 +13,7 @@
 #include "win32_colours.h"
 #include "win32_dialogs.h"
 #include "win32_text.h"
+#include "window_failure.h"
 #include "window_layout.h"
 
 namespace kravi::win32 {
@@ -34,7 +38,28 @@ void RegisterForm1Class(HINSTANCE instance, WNDPROC procedure) {
     form1Class.hbrBackground = reinterpret_cast<HBRUSH>(
         static_cast<INT_PTR>(SystemIndex(std::get<layout::SystemColour>(layout::WindowBackground)) + 1));
     form1Class.lpszClassName = Form1Class;
-    RegisterClassExW(&form1Class);
+    // A later window of the process finds the class made.
+    if (RegisterClassExW(&form1Class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        throw WindowFailure(L"the window class of Form1", GetLastError());
+    }
+}
+
+int CALLBACK StopAtFirstFace(const LOGFONTW* /*face*/, const TEXTMETRICW* /*metrics*/, DWORD /*type*/, LPARAM /*context*/) {
+    return 0;
+}
+
+// The panel's family as GDI has it installed (layout::ChoosePanelFamily).
+std::wstring InstalledPanelFamily() {
+    HDC screen = GetDC(nullptr);
+    const std::u16string_view family = layout::ChoosePanelFamily([screen](std::u16string_view candidate) {
+        LOGFONTW wanted{};
+        wanted.lfCharSet = DEFAULT_CHARSET;
+        std::ranges::copy(candidate.substr(0, LF_FACESIZE - 1), std::begin(wanted.lfFaceName));
+        // The callback's last answer, 0 once it has seen a face of the family.
+        return EnumFontFamiliesExW(screen, &wanted, StopAtFirstFace, 0, 0) == 0;
+    });
+    ReleaseDC(nullptr, screen);
+    return ToWide(family);
 }
 
 // The icon at the size the system wants at dpi, made from the group's best image for it (the group holds
@@ -47,43 +72,62 @@ HICON LoadIconAt(HINSTANCE instance, int metricX, int metricY, UINT dpi) {
 
 }  // namespace
 
-Form1Window::Form1Window(HINSTANCE instance, int showCommand, Form1Model::Fill fill) : instance_(instance) {
+Form1Window::Form1Window(BareWindow /*bare*/, HINSTANCE instance, Form1Model::Fill fill)
+    : instance_(instance), panelFamily_(InstalledPanelFamily()),
+      model_([this](std::u16string_view text) { SetWindowTextW(label1_, ToWide(text).c_str()); },
+             MakeWin32Dialogs(instance, &hwnd_), std::move(fill)) {
     RegisterForm1Class(instance, WindowProc);
     RegisterCaptionPanelClass(instance);
     // Until the window exists its monitor is unknown: it opens at the system's density and follows its own.
     const UINT systemDpi = GetDpiForSystem();
     const auto client = layout::ToPixels(layout::ClientArea, static_cast<int>(systemDpi));
     const std::wstring title = ToWide(layout::WindowTitle);
-    CreateWindowExW(Form1ExStyle, Form1Class, title.c_str(), Form1Style, client.left, client.top, client.width,
-                    client.height, nullptr, nullptr, instance, this);
+    MadeOrThrow(CreateWindowExW(Form1ExStyle, Form1Class, title.c_str(), Form1Style, client.left, client.top,
+                                client.width, client.height, nullptr, nullptr, instance, this),
+                L"the window Form1");
+}
+
+// Delegating: once the bare window's constructor has returned, the object is whole, so a failure below runs
+// the destructor, which destroys the window.
+Form1Window::Form1Window(HINSTANCE instance, int showCommand, Form1Model::Fill fill)
+    : Form1Window(BareWindow{}, instance, std::move(fill)) {
     CreateControls();
-    model_.emplace([this](std::u16string_view text) { SetWindowTextW(label1_, ToWide(text).c_str()); },
-                   MakeWin32Dialogs(instance, &hwnd_), std::move(fill));
     ApplyDensity(GetDpiForWindow(hwnd_), std::nullopt);
     RemoveMaximizeFromSystemMenu();
 
-    model_->Load();
+    model_.Load();
 
     ShowWindow(hwnd_, showCommand == SW_SHOWMAXIMIZED ? SW_SHOWNORMAL : showCommand);
     SetFocus(commands_.front());
     UpdateWindow(hwnd_);
 }
 
+Form1Window::~Form1Window() {
+    if (hwnd_ == nullptr) return;  // closed, and destroyed then
+    // Its messages go past this object from here on, so destroying it posts no quit message.
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+}
+
 void Form1Window::CreateControls() {
-    auto create = [this](const wchar_t* windowClass, DWORD style, int id, std::u16string_view text) {
-        return CreateWindowExW(0, windowClass, ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, hwnd_,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+    auto create = [this](const wchar_t* windowClass, DWORD style, int id, std::u16string_view text,
+                         std::string_view name) {
+        const std::wstring control(name.begin(), name.end());  // the names are ASCII
+        return MadeOrThrow(CreateWindowExW(0, windowClass, ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
+                                           0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_,
+                                           nullptr),
+                           control.c_str());
     };
     toolTips_.emplace(hwnd_);
     // Created in tab order, which is the order of the dialog manager's Tab key; the panel is no tab stop.
     for (std::size_t i = 0; i < layout::Buttons.size(); ++i) {
         const auto& described = layout::Buttons[i];
         if (label1_ == nullptr && described.tabIndex > layout::PanelTabIndex) {
-            label1_ = create(CaptionPanelClass, 0, PanelId, u"");
+            label1_ = create(CaptionPanelClass, 0, PanelId, u"", "Label1");
             toolTips_->Add(label1_, layout::PanelToolTip);
         }
         commands_[i] = create(L"BUTTON", BS_OWNERDRAW | (described.tabStop ? WS_TABSTOP : 0U),
-                              FirstButtonId + static_cast<int>(i), described.caption);
+                              FirstButtonId + static_cast<int>(i), described.caption, described.name);
         toolTips_->Add(commands_[i], described.toolTip);
     }
 }
@@ -105,17 +149,19 @@ void Form1Window::ApplyDensity(UINT dpi, std::optional<POINT> at) {
     place(label1_, layout::PanelRect);
     for (std::size_t i = 0; i < commands_.size(); ++i) place(commands_[i], layout::Buttons[i].rect);
 
-    const std::wstring face = ToWide(layout::PanelFace.family);
-    panelFont_.reset(CreateFontW(-MulDiv(layout::PanelFace.points, density, 72), 0, 0, 0, layout::PanelFace.weight,
-                                 FALSE, FALSE, FALSE, static_cast<DWORD>(layout::PanelFace.charset), OUT_DEFAULT_PRECIS,
-                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
-    SendMessageW(label1_, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_.get()), TRUE);
+    // The controls are given their new fonts before the old ones are deleted, as the icons below.
+    Font panelFont(CreateFontW(-MulDiv(layout::PanelFace.points, density, 72), 0, 0, 0, layout::PanelFace.weight, FALSE,
+                               FALSE, FALSE, static_cast<DWORD>(layout::PanelFace.charset), OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, panelFamily_.c_str()));
+    SendMessageW(label1_, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont.get()), TRUE);
     // The default GUI font is made for the system's density.
     LOGFONTW gui{};
     GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof gui, &gui);
     gui.lfHeight = MulDiv(gui.lfHeight, density, static_cast<int>(GetDpiForSystem()));
-    buttonFont_.reset(CreateFontIndirectW(&gui));
-    for (HWND command : commands_) SendMessageW(command, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.get()), TRUE);
+    Font buttonFont(CreateFontIndirectW(&gui));
+    for (HWND command : commands_) SendMessageW(command, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont.get()), TRUE);
+    panelFont_ = std::move(panelFont);
+    buttonFont_ = std::move(buttonFont);
 
     toolTips_->SetDensity(dpi);
     // The window keeps the icons it is given until new ones replace them.
@@ -143,14 +189,14 @@ void Form1Window::OnCommand(int id, int code) {
     const int index = id - FirstButtonId;
     if (index < 0 || index >= static_cast<int>(layout::Buttons.size())) return;
     // An owner-drawn button reports the second click of a double click apart; it is a click all the same.
-    if (code == BN_CLICKED || code == BN_DOUBLECLICKED) model_->Click(layout::Buttons[static_cast<std::size_t>(index)].command);
+    if (code == BN_CLICKED || code == BN_DOUBLECLICKED) model_.Click(layout::Buttons[static_cast<std::size_t>(index)].command);
 }
 
 void Form1Window::OnDoubleClick(int x, int y) {
     RECT client{};
     GetClientRect(hwnd_, &client);
     if (layout::IsBarePixel(x, y, client.right, client.bottom, static_cast<int>(GetDpiForWindow(hwnd_)))) {
-        model_->DblClick();
+        model_.DblClick();
     }
 }
 
@@ -161,6 +207,12 @@ LRESULT CALLBACK Form1Window::WindowProc(HWND window, UINT message, WPARAM wPara
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY && self != nullptr) {
+        // The window's last message: neither it nor the object refers to the other any more.
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->hwnd_ = nullptr;
+        self = nullptr;
+    }
     if (self == nullptr || self->label1_ == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     return self->Handle(message, wParam, lParam);
 }

@@ -9,25 +9,33 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 #include "form1_model.h"
 #include "tool_tips.h"
+#include "window_failure.h"
 
 namespace kravi::win32 {
 
 class Form1Window {
 public:
     // Creates the window, runs Load, and shows it as showCommand says (never maximized), Command1 focused.
+    // Throws WindowFailure when the window system cannot make the window or one of its controls.
     Form1Window(HINSTANCE instance, int showCommand, Form1Model::Fill fill = Form1Model::DefaultFill);
     Form1Window(const Form1Window&) = delete;
     Form1Window& operator=(const Form1Window&) = delete;
-    ~Form1Window() = default;
+    // Destroys the window where it is still open, without the quit message its closing posts.
+    ~Form1Window();
 
-    // The window for IsDialogMessage, which gives it the keyboard order.
+    // The window for IsDialogMessage, which gives it the keyboard order; null once it is destroyed.
     [[nodiscard]] HWND hwnd() const noexcept { return hwnd_; }
 
 private:
+    // Registers the classes and makes the bare window; from then on a failure destroys it with the object.
+    struct BareWindow {};
+    Form1Window(BareWindow, HINSTANCE instance, Form1Model::Fill fill);
+
     struct FontDeleter {
         void operator()(HFONT font) const noexcept { DeleteObject(font); }
     };
@@ -55,11 +63,12 @@ private:
     std::array<HWND, layout::Buttons.size()> commands_{};
     HWND lastFocus_ = nullptr;  // restored when the window is activated again
     std::optional<ToolTips> toolTips_;
+    std::wstring panelFamily_;  // the first of the panel's families that is installed
     Font panelFont_;
     Font buttonFont_;
     Icon bigIcon_;    // the title bar's and the task bar's, drawn for the window's density
     Icon smallIcon_;
-    std::optional<Form1Model> model_;
+    Form1Model model_;
 };
 
 }  // namespace kravi::win32

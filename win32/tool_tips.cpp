@@ -6,6 +6,7 @@
 
 #include "tool_tip_text.h"
 #include "win32_text.h"
+#include "window_failure.h"
 
 namespace kravi::win32 {
 namespace {
@@ -17,9 +18,10 @@ constexpr int WrapWidthAt96Dpi = 360;
 
 ToolTips::ToolTips(HWND owner)
     : owner_(owner),
-      tips_(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
-                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)), nullptr)) {}
+      tips_(MadeOrThrow(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+                                        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)), nullptr),
+                        L"the tooltips")) {}
 
 void ToolTips::Add(HWND control, std::u16string_view text) {
     // The control drops empty lines at a tip's end: a no-break space keeps each.

@@ -10,6 +10,7 @@ namespace kravi::win32 {
 
 class ToolTips {
 public:
+    // Throws WindowFailure when the control cannot be made.
     explicit ToolTips(HWND owner);
     ToolTips(const ToolTips&) = delete;
     ToolTips& operator=(const ToolTips&) = delete;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "dialog_width.h"
 #include "resource_ids.h"
 #include "win32_text.h"
+#include "window_failure.h"
 
 namespace kravi::win32 {
 namespace {
@@ -37,9 +39,27 @@ Extent MeasureWrapped(HWND dialog, const std::wstring& text, int maxWidth) {
     return {box.right, box.bottom};
 }
 
-// The outer width at which the title bar shows title whole: the text in the caption font, the frame on both
-// sides, and room for the icon and two caption buttons, whichever of them the window system draws.
-int OuterWidthForTitle(HWND dialog, const std::wstring& title) {
+int Width(const RECT& rect) { return rect.right - rect.left; }
+int Height(const RECT& rect) { return rect.bottom - rect.top; }
+
+RECT ClientToOuter(HWND window, int width, int height) {
+    RECT outer{0, 0, width, height};
+    AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), GetDpiForWindow(window));
+    return outer;
+}
+
+// The work area of the monitor the window is on.
+RECT WorkArea(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
+// The client width at which the title bar shows title whole (layout::DialogWidthForTitle), measured: the text
+// in the caption font, the caption buttons' width, the frame, the work area.
+int ClientWidthForTitle(HWND dialog, const std::wstring& title) {
     const UINT dpi = GetDpiForWindow(dialog);
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -52,27 +72,17 @@ int OuterWidthForTitle(HWND dialog, const std::wstring& title) {
     SelectObject(dc, previous);
     ReleaseDC(dialog, dc);
     DeleteObject(font);
-    const int frame = GetSystemMetricsForDpi(SM_CXFIXEDFRAME, dpi) + GetSystemMetricsForDpi(SM_CXPADDEDBORDER, dpi);
-    const int icon = GetSystemMetricsForDpi(SM_CXSMICON, dpi) + GetSystemMetricsForDpi(SM_CXEDGE, dpi) * 2;
-    return static_cast<int>(extent.cx) + 2 * frame + icon + 2 * metrics.iCaptionWidth;
-}
-
-int Width(const RECT& rect) { return rect.right - rect.left; }
-int Height(const RECT& rect) { return rect.bottom - rect.top; }
-
-RECT ClientToOuter(HWND window, int width, int height) {
-    RECT outer{0, 0, width, height};
-    AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), GetDpiForWindow(window));
-    return outer;
+    return layout::DialogWidthForTitle({
+        .titleWidth = static_cast<int>(extent.cx),
+        .captionSquare = metrics.iCaptionWidth,
+        .frame = Width(ClientToOuter(dialog, 0, 0)),
+        .workAreaWidth = Width(WorkArea(dialog)),
+    });
 }
 
 // Sizes the dialog and centres it on its monitor's work area, as the template's DS_CENTER would.
 void PlaceCentred(HWND dialog, int outerWidth, int outerHeight) {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
+    const RECT work = WorkArea(dialog);
     SetWindowPos(dialog, nullptr, work.left + (Width(work) - outerWidth) / 2, work.top + (Height(work) - outerHeight) / 2,
                  outerWidth, outerHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -94,19 +104,12 @@ void LayOutMessage(HWND dialog, const MessageRequest& request) {
     const int margin = units.left;
     const int buttonWidth = units.right;
     const int buttonHeight = units.bottom;
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
-    const Extent text = MeasureWrapped(dialog, request.text, Width(monitor.rcWork) / 2);
+    const Extent text = MeasureWrapped(dialog, request.text, Width(WorkArea(dialog)) / 2);
 
-    int clientWidth = std::max(text.width, buttonWidth) + 2 * margin;
+    const int clientWidth =
+        std::max(std::max(text.width, buttonWidth) + 2 * margin, ClientWidthForTitle(dialog, request.title));
     const int clientHeight = text.height + buttonHeight + 3 * units.top;
-    RECT outer = ClientToOuter(dialog, clientWidth, clientHeight);
-    const int titleWidth = OuterWidthForTitle(dialog, request.title);
-    if (titleWidth > Width(outer)) {
-        clientWidth += titleWidth - Width(outer);
-        outer = ClientToOuter(dialog, clientWidth, clientHeight);
-    }
+    const RECT outer = ClientToOuter(dialog, clientWidth, clientHeight);
     SetWindowPos(GetDlgItem(dialog, IDC_MESSAGE_TEXT), nullptr, margin, units.top, clientWidth - 2 * margin,
                  text.height, SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowPos(GetDlgItem(dialog, IDOK), nullptr, (clientWidth - buttonWidth) / 2, clientHeight - units.top - buttonHeight,
@@ -144,7 +147,9 @@ struct PromptRequest {
 void WidenForTitle(HWND dialog, const std::wstring& title) {
     RECT outer{};
     GetWindowRect(dialog, &outer);
-    const int extra = OuterWidthForTitle(dialog, title) - Width(outer);
+    RECT client{};
+    GetClientRect(dialog, &client);
+    const int extra = ClientWidthForTitle(dialog, title) - Width(client);
     if (extra <= 0) return;
     auto adjust = [dialog, extra](int id, bool stretch) {
         HWND control = GetDlgItem(dialog, id);
@@ -192,20 +197,28 @@ INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
+// The box of template, run modal to owner, and what it ended with; where the system could not make it (-1,
+// or 0 for an owner that is no window: the boxes end with IDOK or IDCANCEL), the program says so and ends.
+INT_PTR RunDialog(HINSTANCE instance, int templateId, HWND owner, DLGPROC procedure, LPARAM request,
+                  const wchar_t* name) {
+    const INT_PTR result = DialogBoxParamW(instance, MAKEINTRESOURCEW(templateId), owner, procedure, request);
+    if (result == -1 || result == 0) EndOnWindowFailure(owner, name, GetLastError());
+    return result;
+}
+
 }  // namespace
 
 Dialogs MakeWin32Dialogs(HINSTANCE instance, const HWND* owner) {
     Dialogs dialogs;
     dialogs.ShowMessage = [instance, owner](std::u16string_view text, std::u16string_view title) {
         MessageRequest request{ToWide(text), ToWide(title)};
-        DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_MESSAGE), *owner, MessageProc,
-                        reinterpret_cast<LPARAM>(&request));
+        RunDialog(instance, IDD_MESSAGE, *owner, MessageProc, reinterpret_cast<LPARAM>(&request), L"a message box");
     };
     dialogs.AskText = [instance, owner](std::u16string_view prompt, std::u16string_view title,
                                         std::u16string_view defaultText) -> std::optional<std::u16string> {
         PromptRequest request{ToWide(prompt), ToWide(title), ToWide(defaultText), {}};
-        if (DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_ASK_TEXT), *owner, PromptProc,
-                            reinterpret_cast<LPARAM>(&request)) != IDOK) {
+        if (RunDialog(instance, IDD_ASK_TEXT, *owner, PromptProc, reinterpret_cast<LPARAM>(&request), L"the prompt") !=
+            IDOK) {
             return std::nullopt;
         }
         return std::u16string(AsU16(request.answer));

@@ -1,7 +1,8 @@
 #pragma once
 // The two modal dialogs in Win32, each drawn from its template in kraviology.rc: a message box with its text,
 // its title and one OK button, no icon; and a one-line prompt holding its default text, selected, with OK and
-// Cancel. Both show their whole title and label their buttons in the user's language.
+// Cancel. Both widen to show their whole title, up to the work area's width, and label their buttons in the
+// user's language. A box the system cannot make ends the program (EndOnWindowFailure).
 
 #include <windows.h>
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "window_layout.h"
 
@@ -73,6 +76,39 @@ TEST(Units, ScaleWithTheDensity) {
     EXPECT_FALSE(IsBarePixel(882, 100, 910, 784, 168));
     EXPECT_TRUE(IsBarePixel(883, 100, 910, 784, 168));
 }
+
+// A held painted face is darker in every channel, as Qt's QColor::darker(115) makes the scroll-bar grey, and
+// black stays black.
+TEST(PressedFace, DarkerAsQtShadesAGrey) {
+    EXPECT_EQ(PressedFace(DefaultValue(SystemColour::ScrollBar)), (Rgb{174, 174, 174}));
+    EXPECT_EQ(PressedFace({12, 140, 96}), (Rgb{10, 122, 83}));
+    EXPECT_EQ(PressedFace({255, 1, 0}), (Rgb{222, 1, 0}));
+}
+
+struct FamilyCase {
+    const char* name;
+    std::vector<std::u16string_view> installed;
+    std::u16string_view chosen;
+};
+
+void PrintTo(const FamilyCase& row, std::ostream* out) { *out << row.name; }
+
+class PanelFamily : public ::testing::TestWithParam<FamilyCase> {};
+
+TEST_P(PanelFamily, FirstInstalledElseTheLast) {
+    const FamilyCase& row = GetParam();
+    EXPECT_TRUE(ChoosePanelFamily([&](std::u16string_view family) {
+                    return std::ranges::find(row.installed, family) != row.installed.end();
+                }) == row.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Installed, PanelFamily,
+    ::testing::Values(FamilyCase{"all", {u"DejaVu Sans", u"Comic Relief", u"Comic Sans MS"}, u"Comic Sans MS"},
+                      FamilyCase{"the_carried_face_and_the_sans", {u"DejaVu Sans", u"Comic Relief"}, u"Comic Relief"},
+                      FamilyCase{"the_sans_alone", {u"DejaVu Sans"}, u"DejaVu Sans"},
+                      FamilyCase{"none", {u"Liberation Sans"}, u"DejaVu Sans"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace kravi::layout

@@ -86,7 +86,9 @@ json Controls(HWND parent) {
 }
 
 // Whether the title bar has room for the whole title in the caption font: the window's width less its
-// frame, the small icon's place and the close button.
+// frame, the small icon's place and the close button. This is the test's own measure, the oracle of the
+// program's widening (layout::DialogWidthForTitle): it must not call that function, or a fault there would
+// pass unseen.
 void AddTitleRoom(json& answer, HWND window, const std::wstring& title) {
     const UINT dpi = GetDpiForWindow(window);
     NONCLIENTMETRICSW metrics{};
