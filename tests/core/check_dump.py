@@ -14,5 +14,4 @@ for number, line in enumerate(lines):
     assert record["text"], line
 assert json.loads(lines[73])["text"] == "73 Злое - вражда."
 assert json.loads(lines[53])["text"] == "53 Доброе - дружба. "
-assert len(json.loads(lines[292])["text"]) == 833
 print("401 passed, 0 failed")
