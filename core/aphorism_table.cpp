@@ -14,16 +14,12 @@ Checked<std::u16string_view> AphorismTable::Entry(int index) const noexcept {
     return std::u16string_view{slots_[static_cast<std::size_t>(index)]};
 }
 
-std::u16string_view ContentText(std::size_t index) noexcept { return ContentTexts.at(index); }
-
-void FillAphorismTable(const std::function<void(std::int16_t index, std::u16string_view text)>& store) {
-    for (std::int16_t index = 0; index <= MaxEntryIndex; ++index) {
-        store(index, ContentTexts[static_cast<std::size_t>(index)]);
-    }
-}
+std::u16string_view ContentText(std::size_t index) { return ContentTexts.at(index); }
 
 void FillAphorismTable(AphorismTable& table) {
-    FillAphorismTable([&table](std::int16_t index, std::u16string_view text) { table.Store(index, text); });
+    for (std::int16_t index = 0; index <= MaxEntryIndex; ++index) {
+        table.Store(index, ContentTexts[static_cast<std::size_t>(index)]);
+    }
     // The slots hold their own copies now.
     ReleaseReadOnlyPages(&ContentBlock, sizeof ContentBlock);
 }

@@ -1,11 +1,11 @@
 #pragma once
-// AphorismTable: the 401 texts of the course, one slot per index 0..400. The window owns one; it is filled
-// once at start-up by FillAphorismTable and only read afterwards, every read going through the index check.
+// AphorismTable: the 401 texts of the course, one slot per index 0..400. Form1Model holds the window's one; its
+// Load fills it once by FillAphorismTable; from then on it is only read, every read going through the index
+// check.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,11 +32,8 @@ private:
     std::array<std::u16string, EntryCount> slots_{};
 };
 
-// Content text i, for 0 <= i <= 400: the built-in data the table is filled from.
-[[nodiscard]] std::u16string_view ContentText(std::size_t index) noexcept;
-
-// Hands content text i to store for i = 0, 1, ... 400, in that order, each exactly once.
-void FillAphorismTable(const std::function<void(std::int16_t index, std::u16string_view text)>& store);
+// Content text i, for 0 <= i <= 400 (std::out_of_range beyond): the built-in data the table is filled from.
+[[nodiscard]] std::u16string_view ContentText(std::size_t index);
 
 // Fills table with the content texts, slot i with text i, and gives back the memory of the built-in texts,
 // which the program then reads no more (ContentText still may: they are read again from the file). Both

@@ -1,7 +1,8 @@
 #pragma once
-// RandomSource: what the random pick needs of a generator. ClockRandom: the generator behind it. Each re-seed mixes a reading of a fine
-// steady clock into the generator's current state, so re-seeding at an unchanged clock reading after a draw
-// never brings back the state that gave that draw. The clock is a parameter, so a test can freeze it.
+// RandomSource: what the random pick needs of a generator. ClockRandom: the generator behind it. Each re-seed
+// mixes a reading of a fine steady clock into the generator's current state, so re-seeding at an unchanged
+// clock reading after a draw never brings back the state that gave that draw. The clock is a parameter, so a
+// test can freeze or script it.
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,7 @@
 #include "int16_math.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace kravi {
 namespace {
@@ -42,15 +40,14 @@ Checked<Int16> TextToInt16(std::u16string_view text) noexcept {
     }
     if (text.empty()) return CheckFailure::Conversion;
 
-    // from_chars reads narrow text; the digits are copied down one by one after their check.
-    std::string digits;
+    // Accumulated digit by digit, and given up once beyond any 16-bit magnitude, so any length of text is read
+    // without allocating.
+    long long magnitude = 0;
     for (const char16_t c : text) {
         if (!IsAsciiDigit(c)) return CheckFailure::Conversion;
-        digits.push_back(static_cast<char>(c));
+        magnitude = magnitude * 10 + (c - u'0');
+        if (magnitude > -static_cast<long long>(Int16Min)) return CheckFailure::Conversion;
     }
-    long long magnitude = 0;
-    const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
-    if (status != std::errc{} || end != digits.data() + digits.size()) return CheckFailure::Conversion;
     return InInt16Range(negative ? -magnitude : magnitude, CheckFailure::Conversion);
 }
 

@@ -1,5 +1,7 @@
 #include "line_breaker.h"
 
+#include <algorithm>
+
 namespace kravi {
 namespace {
 
@@ -38,56 +40,40 @@ using Size = std::u16string_view::size_type;
 
 std::vector<TextLine> BreakLines(std::u16string_view text, int width, const MeasureText& measure) {
     std::vector<TextLine> lines;
-    auto emit = [&](Size begin, Size end, int measured) { lines.push_back({text.substr(begin, end - begin), measured}); };
     auto piece = [text](Size begin, Size end) { return text.substr(begin, end - begin); };
-
-    // Each word is measured once, and each length of run once: a line's width is the sum of its pieces.
-    std::vector<int> runWidths;
-    auto runWidth = [&](Size begin, Size end) {
-        const Size length = end - begin;
-        if (length == 0) return 0;
-        if (length >= runWidths.size()) runWidths.resize(length + 1, -1);
-        if (runWidths[length] < 0) runWidths[length] = measure(piece(begin, end));
-        return runWidths[length];
+    auto emit = [&](Size begin, Size end) {
+        lines.push_back({piece(begin, end), begin == end ? 0 : measure(piece(begin, end))});
     };
 
-    Size start = 0;      // where the current line begins; only the first may begin with spaces, the text's own
-    Size end = 0;        // the end of its last word
-    int lineWidth = 0;
+    // A line is measured whole, as it is drawn: a measure's pieces need not add up to their whole (kerning
+    // across a joint, rounding of each piece), so the sum of its words would say nothing about the line.
+    Size start = 0;  // where the current line begins; only the first may begin with spaces, the text's own
+    Size end = 0;    // the end of its last word
     bool hasWord = false;
     for (Size at = 0;;) {
         const Size wordStart = SkipSpaces(text, at);
         if (wordStart == text.size()) break;  // a run at the end is taken up like one at a break
         const Size wordEnd = WordEnd(text, wordStart);
-        const int word = measure(piece(wordStart, wordEnd));
-        int gap = runWidth(at, wordStart);
-        if (hasWord && lineWidth + gap + word > width) {
-            emit(start, end, lineWidth);  // the run at the break is taken up by it
-            start = wordStart;
-            lineWidth = gap = 0;
-            hasWord = false;
-        } else if (!hasWord && wordStart > start && gap + word > width) {
-            emit(start, start, 0);  // the leading run leaves no room for the first word: it fills the line
-            start = wordStart;
-            gap = 0;
-        }
-        if (!hasWord && word > width) {
-            // A word wider than the line: as much of it on each line as fits.
-            Size pieceStart = wordStart;
-            for (Size fits = FittingPrefix(piece(pieceStart, wordEnd), width, measure); pieceStart + fits < wordEnd;
-                 fits = FittingPrefix(piece(pieceStart, wordEnd), width, measure)) {
-                emit(pieceStart, pieceStart + fits, measure(piece(pieceStart, pieceStart + fits)));
-                pieceStart += fits;
+        if (measure(piece(start, wordEnd)) > width) {
+            if (hasWord) {
+                emit(start, end);  // the run at the break is taken up by it
+                start = wordStart;
+            } else if (wordStart > start) {
+                emit(start, start);  // the leading run leaves no room for the first word: it fills the line
+                start = wordStart;
             }
-            start = pieceStart;
-            lineWidth = measure(piece(pieceStart, wordEnd));
-        } else {
-            lineWidth += gap + word;
+            // A word wider than the line: as much of it on each line as fits.
+            while (measure(piece(start, wordEnd)) > width) {
+                const Size fits = FittingPrefix(piece(start, wordEnd), width, measure);
+                if (start + fits == wordEnd) break;  // one character wider than the line
+                emit(start, start + fits);
+                start += fits;
+            }
         }
         end = at = wordEnd;
         hasWord = true;
     }
-    if (hasWord) emit(start, end, lineWidth);
+    if (hasWord) emit(start, end);
     return lines;
 }
 
@@ -95,7 +81,8 @@ std::vector<PlacedLine> LayOutCentred(std::u16string_view text, Box box, int lin
                                       VerticalPlacement placement, const MeasureText& measure) {
     const std::vector<TextLine> lines = BreakLines(text, box.width, measure);
     const int blockHeight = static_cast<int>(lines.size()) * lineHeight;
-    int y = placement == VerticalPlacement::Top ? 0 : (box.height - blockHeight) / 2;
+    // A block taller than the box starts at its top edge whatever the placement, so the text's beginning shows.
+    int y = placement == VerticalPlacement::Top ? 0 : std::max(0, (box.height - blockHeight) / 2);
     std::vector<PlacedLine> placed;
     placed.reserve(lines.size());
     for (const TextLine& line : lines) {

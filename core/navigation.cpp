@@ -8,8 +8,8 @@
 namespace kravi {
 namespace {
 
-// 400 as MaxEntryIndex, not 401: the end indexes come out about half as often as the inner ones.
-constexpr float RandomScale = 400.0F;
+// The table's last index, not its size: rounded, the end indexes come out about half as often as the inner ones.
+constexpr float RandomScale = static_cast<float>(MaxEntryIndex);
 
 }  // namespace
 

@@ -16,10 +16,6 @@ inline constexpr int TwipsPerInch = 1440;
 
 struct TwipRect {
     int left, top, width, height;
-
-    [[nodiscard]] constexpr bool Contains(int x, int y) const noexcept {
-        return x >= left && x < left + width && y >= top && y < top + height;
-    }
 };
 
 inline constexpr int StandardDpi = 96;
@@ -27,11 +23,6 @@ inline constexpr int StandardDpi = 96;
 // Whole pixels at dpi dots per inch, rounded down. At 96 dpi these are the logical pixels that a toolkit
 // scales to the screen's density; a front end that renders in device pixels passes the window's density.
 [[nodiscard]] constexpr int ToPixels(int twips, int dpi = StandardDpi) noexcept { return twips * dpi / TwipsPerInch; }
-
-// A pixel count at dpi in twips.
-[[nodiscard]] constexpr int PixelsToTwips(int pixels, int dpi = StandardDpi) noexcept {
-    return pixels * TwipsPerInch / dpi;
-}
 
 struct PixelRect {
     int left, top, width, height;
@@ -83,7 +74,6 @@ inline constexpr int PressedDarkness = 115;
 inline constexpr std::u16string_view WindowTitle = u"Zudedezazovar Кравиологии v1.2.  400";
 inline constexpr TwipRect ClientArea{2370, 2520, 7800, 6720};  // relative to the screen
 inline constexpr Colour WindowBackground = SystemColour::InactiveCaptionText;
-inline constexpr Rgb WindowForeground{192, 255, 255};  // nothing is drawn in it; the controls do not inherit it
 
 // The panel Label1.
 struct PanelFont {
@@ -159,8 +149,7 @@ inline constexpr std::u16string_view AboutText =
 inline constexpr std::u16string_view AboutTitle = u"Кравиология о Себе:";
 
 // The window's bare surface: inside the client area as it now is (the user may have widened it) where
-// neither the panel nor a button lies. Only a double click there opens the about message. x and y in twips
-// from the client area's corner; the client area's current size in twips.
+// neither the panel nor a button lies. Only a double click there opens the about message.
 namespace detail {
 // Inside client where neither the panel nor a button lies, each placed by convert.
 template <class Rect, class Convert>
@@ -170,11 +159,7 @@ template <class Rect, class Convert>
 }
 }  // namespace detail
 
-[[nodiscard]] constexpr bool IsBareSurface(int x, int y, int clientWidth, int clientHeight) noexcept {
-    return detail::IsBare(x, y, TwipRect{0, 0, clientWidth, clientHeight}, [](const TwipRect& rect) { return rect; });
-}
-
-// The same for a pixel of a client area that is clientWidth by clientHeight pixels at dpi, against the
+// Whether pixel x, y of a client area that is clientWidth by clientHeight pixels at dpi is bare, against the
 // controls' pixel rectangles as a front end places them (ToPixels), so that no pixel is lost between them.
 [[nodiscard]] constexpr bool IsBarePixel(int x, int y, int clientWidth, int clientHeight, int dpi = StandardDpi) noexcept {
     return detail::IsBare(x, y, PixelRect{0, 0, clientWidth, clientHeight},

@@ -25,7 +25,6 @@ check("each line an index in order and a text",
       next((r for n, r in enumerate(records) if set(r) != {"index", "text"} or r["index"] != n or not r["text"]), None))
 check("entry 73 whole", records[73]["text"] == "73 Злое - вражда.", records[73])
 check("entry 53 keeps its trailing space", records[53]["text"] == "53 Доброе - дружба. ", records[53])
-check("entry 292 is 833 characters", len(records[292]["text"]) == 833, len(records[292]["text"]))
 
 
 def window_at(*density):

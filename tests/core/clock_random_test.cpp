@@ -1,9 +1,11 @@
-// The clock-seeded generator: its range, its dependence on the clock, and that a re-seed at an unchanged
-// clock reading never brings back the state of the draw before.
+// The clock-seeded generator: its range, its dependence on the clock, that a re-seed at an unchanged clock
+// reading never brings back the state of the draw before, and an even spread of draws.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <set>
 
@@ -43,15 +45,20 @@ TEST(ClockRandom, TheClockReadingChangesTheSeed) {
     EXPECT_NE(early.state(), late.state());
 }
 
-TEST(ClockRandom, SameClockAndStateGiveTheSameDraws) {
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    ClockRandom first([&a] { return a += 10; }, 5);
-    ClockRandom second([&b] { return b += 10; }, 5);
-    for (int i = 0; i < 100; ++i) {
-        first.ReseedFromClock();
-        second.ReseedFromClock();
-        ASSERT_EQ(first.NextUniform(), second.NextUniform());
+// Re-seeded before every draw, as the random pick uses it, and with the clock moving in even steps: the draws
+// still fill the unit interval evenly, 16 bins of about 6250 each.
+TEST(ClockRandom, DrawsAfterEachReseedSpreadEvenly) {
+    std::uint64_t now = 0;
+    ClockRandom random([&now] { return now += 1'000; }, 3);
+    std::array<int, 16> bins{};
+    constexpr int Draws = 100'000;
+    for (int i = 0; i < Draws; ++i) {
+        random.ReseedFromClock();
+        bins[static_cast<std::size_t>(random.NextUniform() * 16.0F)]++;
+    }
+    for (std::size_t bin = 0; bin < bins.size(); ++bin) {
+        EXPECT_GT(bins[bin], Draws / 16 * 9 / 10) << bin;
+        EXPECT_LT(bins[bin], Draws / 16 * 11 / 10) << bin;
     }
 }
 

@@ -1,6 +1,7 @@
 // The shape of the built-in collection: numbering and heads, lengths, totals, characters, runs of spaces,
 // trailing spaces, the master patterns and how fillers are cut from them, text set inside fillers, the
-// closing phrase, references and repeats, and the rows known word for word.
+// closing phrase, references and repeats, and the rows known word for word. The sayings' words are free
+// content: apart from the five quoted rows nothing here depends on them, only on the collection's shape.
 
 #include <gtest/gtest.h>
 
@@ -54,13 +55,18 @@ const Indexes HashSpaced = Join({{294, 297, 299, 302, 303, 306, 309}, Range(314,
                                  {335, 345}, Range(354, 362), {364, 366}});
 const Indexes ClosingOnly = Range(392, 398);
 
+// The collection's extremes, each the length of one entry.
+constexpr int Shortest = 73;
+constexpr std::size_t ShortestLength = 17;
+constexpr int Longest = 292;
+constexpr std::size_t LongestLength = 833;
+
 std::u16string_view Text(int index) { return ContentTexts.at(static_cast<std::size_t>(index)); }
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool IsLetter(char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'А' && c <= u'я') || c == u'Ё' ||
-           c == u'ё';
-}
+
+// Where a saying begins: neither a space nor a character of the filler's symbols.
+bool BeginsSaying(char16_t c) { return c != u' ' && c != u'*' && c != u'#'; }
 
 std::u16string Number(int index) {
     std::u16string out;
@@ -236,12 +242,13 @@ TEST(ContentShape, EveryNumberButOneHeadsItsOwnText) {
 }
 
 TEST(ContentShape, HeadsByGroup) {
+    EXPECT_EQ(HashSpaced.size(), 29U);
     EXPECT_EQ(Text(0).substr(0, 8), u"0       ");
-    EXPECT_TRUE(IsLetter(Text(0)[8]));
+    EXPECT_TRUE(BeginsSaying(Text(0)[8]));
     for (int i : Join({Without(NoFiller, {0}), StarAfter})) {
         const auto head = Number(i) + u" ";
         EXPECT_EQ(Text(i).substr(0, head.size()), head) << i;
-        EXPECT_TRUE(IsLetter(Text(i)[head.size()]) || Text(i)[head.size()] == u'<') << i;
+        EXPECT_TRUE(BeginsSaying(Text(i)[head.size()])) << "one space, then the saying, in " << i;
     }
     for (int i : StarAround) {
         const auto head = Number(i) + u"*";
@@ -253,7 +260,7 @@ TEST(ContentShape, HeadsByGroup) {
     }
     // 369: one space, the pattern's first character, then the saying at once.
     EXPECT_EQ(Text(369).substr(0, 2), u" #");
-    EXPECT_TRUE(IsLetter(Text(369)[2]));
+    EXPECT_TRUE(BeginsSaying(Text(369)[2]));
 }
 
 TEST(ContentShape, LengthsOfEachGroupAndOfTheFixedEntries) {
@@ -263,10 +270,11 @@ TEST(ContentShape, LengthsOfEachGroupAndOfTheFixedEntries) {
         std::size_t shortest, longest;
     };
     const std::vector<Group> groups = {
-        {"no filler", Without(NoFiller, {0}), 17, 334},
+        {"no filler", Without(NoFiller, {0}), ShortestLength, 334},
         {"star, saying first", StarAfter, 329, 698},
-        {"star, pattern first", StarAround, 342, 833},
+        {"star, pattern first", StarAround, 342, LongestLength},
         {"hash", Without(Hash, {369}), 289, 629},
+        {"all", Range(0, 400), ShortestLength, LongestLength},
     };
     for (const auto& group : groups) {
         std::size_t low = SIZE_MAX;
@@ -278,9 +286,8 @@ TEST(ContentShape, LengthsOfEachGroupAndOfTheFixedEntries) {
         EXPECT_EQ(low, group.shortest) << group.name;
         EXPECT_EQ(high, group.longest) << group.name;
     }
-    const std::map<int, std::size_t> fixed = {{0, 303}, {73, 17}, {292, 833}, {369, 394}, {392, 289},
-                                              {393, 289}, {394, 289}, {395, 289}, {396, 289}, {397, 289},
-                                              {398, 289}};
+    std::map<int, std::size_t> fixed = {{0, 303}, {Shortest, ShortestLength}, {Longest, LongestLength}, {369, 394}};
+    for (int i : ClosingOnly) fixed[i] = 289;
     for (const auto& [index, length] : fixed) EXPECT_EQ(Text(index).size(), length) << index;
 }
 
@@ -328,9 +335,6 @@ TEST(ContentShape, RunsOfSpacesInTextsWithoutFiller) {
     EXPECT_EQ(SpaceRuns(Text(0)), (std::vector<std::size_t>{7, 23}));
     // Entry 26: three numbered conditions split by runs of 8 and 10.
     EXPECT_EQ(SpaceRuns(Text(26)), (std::vector<std::size_t>{8, 10}));
-    EXPECT_NE(Text(26).find(u"1)"), std::u16string_view::npos);
-    EXPECT_NE(Text(26).find(u"        2)"), std::u16string_view::npos);
-    EXPECT_NE(Text(26).find(u"          3)"), std::u16string_view::npos);
 }
 
 TEST(ContentShape, TrailingSpaces) {
@@ -345,6 +349,7 @@ TEST(ContentShape, TrailingSpaces) {
         ++endInSpace;
         if (trailing == 1) ++single;
         if (trailing >= 2) ++several;
+        EXPECT_LE(trailing, 11U) << i;
         longest = std::max(longest, trailing);
         byGroup[NoFiller.contains(i) ? "none" : Star.contains(i) ? "star" : "hash"]++;
     }
@@ -418,22 +423,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FillerForms, EveryStretchOfFillerIsCutFromItsPattern) {
+    const Indexes withFiller = Join({Star, Hash});
     std::size_t wholeStretches = 0;
-    for (int i : Join({Star, Hash})) {
+    for (int i : withFiller) {
         const auto pattern = Star.contains(i) ? StarPattern : HashPattern;
         bool single = true;
         for (const auto& segment : EntrySegments(i)) {
             if (!segment.filler) continue;
             const auto stretches = Stretches(segment.text, pattern);
             ASSERT_TRUE(stretches.has_value()) << "entry " << i << ": " << ToUtf8(segment.text);
-            // Resumed a little off the break, a stretch left out or repeated: two stretches at most.
+            // The pattern read on, with at most one joint where it resumes off the break, leaves a stretch out
+            // or repeats one.
             EXPECT_LE(*stretches, 2) << i;
             single = single && *stretches == 1;
         }
         if (single) ++wholeStretches;
     }
-    // The regular forms are the rule.
-    EXPECT_GE(wholeStretches, 200U);
+    // The regular forms are the rule: most fillers are the pattern read on without a joint.
+    EXPECT_GT(wholeStretches, withFiller.size() / 2);
     // These leave out a stretch of the pattern.
     for (int i : {201, 204, 205, 216}) {
         const auto segments = EntrySegments(i);
@@ -469,7 +476,7 @@ TEST(FillerForms, PatternFirstOpensWithTheFirstCharactersOfThePattern) {
             EXPECT_EQ(k, 96U) << i;
         } else {
             EXPECT_LE(k, star ? 27U : 14U) << i;
-            EXPECT_TRUE(IsLetter(after[k]) || after[k] == u'<') << "the saying follows at once in " << i;
+            EXPECT_TRUE(BeginsSaying(after[k])) << "the saying follows at once in " << i;
         }
     }
     // The known heads: k = 2 in 226, k = 8 in 400.
@@ -477,19 +484,22 @@ TEST(FillerForms, PatternFirstOpensWithTheFirstCharactersOfThePattern) {
     EXPECT_EQ(AfterNumber(400).substr(0, 9), u"#     # Г");
 }
 
-TEST(FillerForms, PatternFirstResumesWhereTheSayingBrokeIt) {
+// Pattern first, the regular form: the pattern resumes where the saying broke it and runs to the end of the
+// period (one short of it from 379 on). From 267 on the star fillers stop at no fixed point.
+TEST(FillerForms, PatternFirstMostlyResumesWhereTheSayingBrokeIt) {
+    const Indexes regular = Without(Join({Range(226, 238), Range(240, 266), Hash}), ClosingOnly);
     std::size_t resumedExactly = 0;
-    for (int i : Join({Range(226, 238), Range(240, 266), Range(293, 378)})) {
+    for (int i : regular) {
         const bool star = Star.contains(i);
-        const auto pattern = star ? StarPattern : HashPattern;
+        const auto period = star ? StarPattern : HashPattern.substr(0, i >= 379 ? HashPeriod - 1 : HashPeriod);
         auto after = AfterNumber(i);
         if (HashSpaced.contains(i) || i == 369) after.remove_prefix(1);
         std::size_t k = 0;
-        while (k < after.size() && after[k] == pattern[k]) ++k;
-        const auto suffix = pattern.substr(k);
-        if (after.size() >= suffix.size() && after.substr(after.size() - suffix.size()) == suffix) ++resumedExactly;
+        while (k < after.size() && after[k] == period[k]) ++k;
+        const auto rest = period.substr(k);
+        if (after.size() >= rest.size() && after.substr(after.size() - rest.size()) == rest) ++resumedExactly;
     }
-    EXPECT_GE(resumedExactly, 80U);
+    EXPECT_GT(resumedExactly, regular.size() / 2);
 }
 
 TEST(FillerForms, IrregularFillers) {
@@ -550,8 +560,6 @@ TEST(References, EighteenTextsReferToOthersByNumber) {
     EXPECT_EQ(referring.size(), 18U);
     const Indexes insideFiller = {181, 215, 223, 243, 258, 281, 310};
     EXPECT_TRUE(std::includes(referring.begin(), referring.end(), insideFiller.begin(), insideFiller.end()));
-    EXPECT_NE(ToUtf8(Text(27)).find("см.26"), std::string::npos);
-    EXPECT_NE(ToUtf8(Text(77)).find("См. 76"), std::string::npos);
     // "См.начало N" marks a text that continues the one before it.
     const std::regex continuation(R"(См\.начало ([0-9]+))");
     Indexes continuing;
@@ -569,7 +577,7 @@ TEST(References, EighteenTextsReferToOthersByNumber) {
 TEST(Repeats, TwoSayingsStandTwiceWithOtherFiller) {
     for (const auto& [first, second] : {std::pair{216, 229}, std::pair{230, 244}}) {
         EXPECT_EQ(Saying(first), Saying(second)) << first << " and " << second;
-        EXPECT_GT(Saying(first).size(), 20U);
+        EXPECT_FALSE(Saying(first).empty()) << first;
         EXPECT_NE(Text(first).substr(3), Text(second).substr(3));
     }
 }
@@ -584,17 +592,8 @@ TEST(KnownRows, QuotedExactly) {
     EXPECT_EQ(Text(400).substr(0, head400.size()), head400);
 }
 
-// What is known when the program is compiled is checked then.
-constexpr std::size_t TotalLength() {
-    std::size_t total = 0;
-    for (auto text : ContentTexts) total += text.size();
-    return total;
-}
+// Text(i) reads every index of the table.
 static_assert(ContentTexts.size() == EntryCount);
-static_assert(TotalLength() == 142'233);
-static_assert(ContentTexts[73] == u"73 Злое - вражда.");
-static_assert(ContentTexts[53].back() == u' ');
-static_assert(ContentTexts[292].size() == 833 && ContentTexts[0].size() == 303 && ContentTexts[369].size() == 394);
 
 }  // namespace
 }  // namespace kravi

@@ -1,23 +1,29 @@
 // libFuzzer target: arbitrary bytes become a run of commands and prompt answers (the answers as arbitrary
 // UTF-16 text), and after each command the course must lie within the table and every caption be a whole
-// entry. A failed table read or overflow would throw and end the run.
+// entry. A failed table read or overflow would throw and end the run. Everything comes from the input, the
+// generator's clock included, so an input that fails fails again.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "navigation_invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static kravi::ClockRandom random;
+    std::uint64_t now = 0;
+    kravi::ClockRandom random([&now] { return now; });
     kravi::testing::World world(&random);
     std::size_t at = 0;
     std::size_t checked = 0;
     while (at < size) {
         const std::uint8_t command = data[at++];
         switch (command % 4) {
-        case 0: world.navigation.ShowRandomEntry(); break;
+        case 0:
+            // The rest of the byte moves the clock before the pick; 0 leaves it frozen through it.
+            now += command / 4U;
+            world.navigation.ShowRandomEntry();
+            break;
         case 1: world.navigation.StepBack(); break;
         case 2: {
             // The next byte says how many UTF-16 units follow; 0xFF is a cancel.

@@ -22,7 +22,7 @@ inline std::string BrokenInvariant(const World& world, std::size_t captionsCheck
         return texts;
     }();
     for (std::size_t i = captionsChecked; i < world.captions.size(); ++i) {
-        if (entries.count(world.captions[i]) == 0) return "a caption that is no whole entry";
+        if (!entries.contains(world.captions[i])) return "a caption that is no whole entry";
     }
     return {};
 }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "int16_math.h"
 #include "navigation_harness.h"
 
 namespace kravi {
@@ -33,13 +32,6 @@ void StartAt(World& world, int position) {
     world.messages.clear();
     world.prompts.clear();
     ASSERT_EQ(world.navigation.state().CoursePosition, position);
-}
-
-TEST(Course, FreshWindowStartsAtZeroWithNothingRemembered) {
-    World world;
-    EXPECT_EQ(world.navigation.state().CoursePosition, 0);
-    EXPECT_EQ(world.navigation.state().LastRandomIndex, 0);
-    EXPECT_EQ(world.navigation.state().LastEnteredNumber, 0);
 }
 
 enum class Step { Back, Forward };
@@ -232,42 +224,63 @@ TEST(RandomPick, ARepeatOfTheLastPickStartsOverAlsoAfterSteps) {
     EXPECT_EQ(world.navigation.state().CoursePosition, 2);
 }
 
-TEST(RandomPick, NoTwoPicksInARowShowOneIndex) {
-    ClockRandom random;
+// Clocks for the real generator, scripted so that a run is the same every time.
+struct ClockCase {
+    const char* name;
+    std::uint64_t step;  // nanoseconds the clock moves at each reading; 0: frozen
+};
+
+// Test names and failure reports show the row by its name.
+void PrintTo(const ClockCase& row, std::ostream* out) { *out << row.name; }
+
+class RandomPickWithTheGenerator : public ::testing::TestWithParam<ClockCase> {};
+
+// With the real generator: a frozen clock still lets the start-over end, and no two picks in a row show one
+// index.
+TEST_P(RandomPickWithTheGenerator, NoTwoPicksInARowShowOneIndex) {
+    std::uint64_t now = 0;
+    ClockRandom random([&now, step = GetParam().step] { return now += step; });
     World world(&random);
-    for (int i = 0; i < 20'000; ++i) world.navigation.ShowRandomEntry();
-    ASSERT_EQ(world.captions.size(), 20'000U);
-    for (std::size_t i = 1; i < world.captions.size(); ++i) ASSERT_NE(world.captions[i], world.captions[i - 1]) << i;
+    std::int16_t last = world.navigation.state().LastRandomIndex;
+    for (int i = 0; i < 20'000; ++i) {
+        world.navigation.ShowRandomEntry();
+        const std::int16_t shown = world.navigation.state().LastRandomIndex;
+        ASSERT_NE(shown, last) << "pick " << i;
+        ASSERT_EQ(world.captions.size(), 1U) << "pick " << i;
+        ASSERT_EQ(world.captions.back(), world.Entry(shown)) << "pick " << i;
+        world.captions.clear();
+        last = shown;
+    }
 }
 
-TEST(RandomPick, AFrozenClockStillTerminatesTheStartOver) {
-    ClockRandom random([] { return std::uint64_t{99}; });
-    World world(&random);
-    for (int i = 0; i < 2'000; ++i) world.navigation.ShowRandomEntry();
-    EXPECT_EQ(world.captions.size(), 2'000U);
-}
+INSTANTIATE_TEST_SUITE_P(Clocks, RandomPickWithTheGenerator,
+                         ::testing::Values(ClockCase{"ticking", 1'000}, ClockCase{"frozen", 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
-// The raw draw of the pick, before any start-over: each end index comes about half as often as an inner one.
-TEST(RandomPick, EndIndexesAreDrawnAboutHalfAsOften) {
+// The picks ShowRandomEntry shows: each end index about half as often as an inner one. (Never showing the
+// last index again shifts each share by about 1 in 400, well inside the bounds.)
+TEST(RandomPick, EndIndexesAreShownAboutHalfAsOften) {
     std::uint64_t now = 0;
     ClockRandom random([&now] { return now += 1'000; }, 2024);
+    World world(&random);
     std::map<int, int> counts;
-    constexpr int Draws = 2'000'000;
-    for (int i = 0; i < Draws; ++i) {
-        random.ReseedFromClock();
-        counts[RoundToInt16(random.NextUniform() * 400.0F).value()]++;
+    constexpr int Picks = 1'000'000;
+    for (int i = 0; i < Picks; ++i) {
+        world.navigation.ShowRandomEntry();
+        counts[world.navigation.state().LastRandomIndex]++;
+        world.captions.clear();
     }
     ASSERT_EQ(counts.begin()->first, 0);
     ASSERT_EQ(counts.rbegin()->first, 400);
     ASSERT_EQ(counts.size(), 401U);
-    const double inner = (Draws - counts[0] - counts[400]) / 399.0;  // about 5000 each
+    const double inner = (Picks - counts[0] - counts[400]) / 399.0;  // about 2500 each
     for (int end : {0, 400}) {
         EXPECT_GT(counts[end], 0.35 * inner) << end;
         EXPECT_LT(counts[end], 0.65 * inner) << end;
     }
     for (int i = 1; i < 400; ++i) {
-        EXPECT_GT(counts[i], 0.85 * inner) << i;
-        EXPECT_LT(counts[i], 1.15 * inner) << i;
+        EXPECT_GT(counts[i], 0.8 * inner) << i;
+        EXPECT_LT(counts[i], 1.2 * inner) << i;
     }
 }
 

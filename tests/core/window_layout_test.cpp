@@ -1,4 +1,4 @@
-// The window's description, free of any toolkit: which points are its bare surface, and the units.
+// The window's description, free of any toolkit: which pixels are its bare surface, and the units.
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@ namespace {
 
 struct SurfaceCase {
     const char* name;
-    int x, y;  // twips from the client area's corner
+    int x, y;  // pixels at 96 dpi from the client area's corner
     bool bare;
-    int clientWidth = ClientArea.width;  // the client area as it now is
-    int clientHeight = ClientArea.height;
+    int clientWidth = 520;  // the client area as it now is, in pixels
+    int clientHeight = 448;
 };
 
 // Test names and failure reports show the row by its name.
@@ -28,26 +28,28 @@ class BareSurface : public ::testing::TestWithParam<SurfaceCase> {};
 
 TEST_P(BareSurface, OnlyWhereNoControlLies) {
     const SurfaceCase& row = GetParam();
-    EXPECT_EQ(IsBareSurface(row.x, row.y, row.clientWidth, row.clientHeight), row.bare);
+    EXPECT_EQ(IsBarePixel(row.x, row.y, row.clientWidth, row.clientHeight), row.bare);
 }
 
+// At 96 dpi: the panel covers pixels 8..504 by 0..352, the buttons 16..120, 136..248, 264..368 and 400..504 by
+// 368..424.
 INSTANTIATE_TEST_SUITE_P(
     Points, BareSurface,
     ::testing::Values(
-        SurfaceCase{"left_strip", 60, 3000, true}, SurfaceCase{"last_twip_left_of_the_panel", 119, 3000, true},
-        SurfaceCase{"panel_left_edge", 120, 3000, false}, SurfaceCase{"panel_middle", 3900, 2600, false},
-        SurfaceCase{"panel_last_twip", 7574, 5294, false}, SurfaceCase{"right_strip", 7575, 3000, true},
-        SurfaceCase{"gap_under_the_panel", 3900, 5400, true}, SurfaceCase{"left_of_command1", 200, 5900, true},
-        SurfaceCase{"command1", 1000, 5900, false}, SurfaceCase{"between_command1_and_command2", 1900, 5900, true},
-        SurfaceCase{"command2", 2800, 5900, false}, SurfaceCase{"command3", 4700, 5900, false},
-        SurfaceCase{"between_command3_and_command4", 5700, 5900, true}, SurfaceCase{"command4", 6700, 5900, false},
-        SurfaceCase{"strip_below_the_buttons", 3900, 6500, true}, SurfaceCase{"outside_the_client_area", 7900, 100, false},
-        SurfaceCase{"above_the_client_area", 100, -1, false},
+        SurfaceCase{"left_strip", 4, 200, true}, SurfaceCase{"last_pixel_left_of_the_panel", 7, 200, true},
+        SurfaceCase{"panel_left_edge", 8, 200, false}, SurfaceCase{"panel_middle", 260, 173, false},
+        SurfaceCase{"panel_last_pixel", 504, 352, false}, SurfaceCase{"right_strip", 505, 200, true},
+        SurfaceCase{"gap_under_the_panel", 260, 360, true}, SurfaceCase{"left_of_command1", 13, 393, true},
+        SurfaceCase{"command1", 66, 393, false}, SurfaceCase{"between_command1_and_command2", 126, 393, true},
+        SurfaceCase{"command2", 186, 393, false}, SurfaceCase{"command3", 313, 393, false},
+        SurfaceCase{"between_command3_and_command4", 380, 393, true}, SurfaceCase{"command4", 446, 393, false},
+        SurfaceCase{"strip_below_the_buttons", 260, 433, true}, SurfaceCase{"outside_the_client_area", 526, 6, false},
+        SurfaceCase{"above_the_client_area", 6, -1, false},
         // The user widened the window: the new background is the window's own surface too.
-        SurfaceCase{"right_of_the_opening_width_when_widened", 7900, 100, true, 9000, 6720},
-        SurfaceCase{"below_the_opening_height_when_lengthened", 3900, 7000, true, 7800, 8000},
+        SurfaceCase{"right_of_the_opening_width_when_widened", 526, 6, true, 600, 448},
+        SurfaceCase{"below_the_opening_height_when_lengthened", 260, 466, true, 520, 533},
         // Narrowed: the part cut off is no longer the window's.
-        SurfaceCase{"cut_off_strip_when_narrowed", 7700, 3000, false, 7650, 6720}),
+        SurfaceCase{"cut_off_strip_when_narrowed", 513, 200, false, 510, 448}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Units, FifteenTwipsToAPixelAt96Dpi) {
@@ -62,7 +64,6 @@ TEST(Units, ScaleWithTheDensity) {
     EXPECT_EQ(ToPixels(ClientArea, 144), (PixelRect{237, 252, 780, 672}));
     EXPECT_EQ(ToPixels(ClientArea, 120), (PixelRect{197, 210, 650, 560}));
     EXPECT_EQ(ToPixels(ClientArea), (PixelRect{158, 168, 520, 448}));
-    EXPECT_EQ(PixelsToTwips(780, 144), ClientArea.width);
     // At 144 dpi a pixel is 10 twips: pixel 11 (twips 110..119) is the margin, pixel 12 the panel's first.
     EXPECT_TRUE(IsBarePixel(11, 300, 780, 672, 144));
     EXPECT_FALSE(IsBarePixel(12, 300, 780, 672, 144));
