@@ -24,8 +24,9 @@ void Navigation::ShowRandomEntry() {
     // A draw equal to the last pick starts over with a new re-seed and changes nothing.
     while (index == state_.LastRandomIndex) {
         random_.ReseedFromClock();
+        // The product is taken in single precision; widening it to double is exact.
         const float scaled = random_.NextUniform() * RandomScale;
-        index = RoundToInt16(scaled).value();
+        index = RoundToInt16(static_cast<double>(scaled)).value();
     }
     state_.LastRandomIndex = index;
     ShowEntry(index);
