@@ -20,6 +20,6 @@ while read -r dir; do
   case "$dir" in
     */c++*|/usr/x86_64-w64-mingw32/include) mingw+=("-extra-arg=-isystem$(realpath "$dir")") ;;
   esac
-done < <(x86_64-w64-mingw32-g++-posix -E -x c++ -v - </dev/null 2>&1 |
+done < <(x86_64-w64-mingw32-g++-win32 -E -x c++ -v - </dev/null 2>&1 |
          sed -n '/#include <...> search starts here/,/End of search list/p' | sed -n 's/^ //p')
 "${tidy[@]}" -p "$root/build/windows" "${mingw[@]}" "^$root/(win32|tests/win32)/"

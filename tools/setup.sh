@@ -21,7 +21,7 @@ packages=(
   # end-to-end tests in a real X server, read through the accessibility bus
   xvfb xauth openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi wmctrl gir1.2-pango-1.0
   # the Windows program: cross-compiled, its tests under wine, its resources read back
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine icoutils
+  g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine icoutils
   # the start-up benchmark: instructions, system calls
   valgrind strace
 )

@@ -1,43 +1,45 @@
 #include "caption_button.h"
 
-#include <string>
+#include <uxtheme.h>
+#include <vssym32.h>
 
-#include "gdi_lines.h"
 #include "win32_colours.h"
-#include "win32_text.h"
 
 namespace kravi::win32 {
+namespace {
 
-void PaintCaptionButton(const DRAWITEMSTRUCT& item, HFONT font, std::optional<layout::SystemColour> face) {
-    HDC dc = item.hDC;
-    RECT box = item.rcItem;
-    const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-    // The standard edge and face, pressed or raised.
-    DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0U));
+// The visual style's state of the push-button part that the system draws for draw's button.
+int PushButtonState(const NMCUSTOMDRAW& draw) {
+    if ((draw.uItemState & CDIS_DISABLED) != 0) return PBS_DISABLED;
+    if ((draw.uItemState & CDIS_SELECTED) != 0) return PBS_PRESSED;
+    if ((draw.uItemState & CDIS_HOT) != 0) return PBS_HOT;
+    if ((draw.uItemState & CDIS_DEFAULT) != 0) return PBS_DEFAULTED;
+    return PBS_NORMAL;
+}
 
-    const int edge = GetSystemMetricsForDpi(SM_CXEDGE, GetDpiForWindow(item.hwndItem));
-    RECT inside = box;
-    InflateRect(&inside, -edge, -edge);
-    if (face) {
-        const COLORREF colour = GetSysColor(SystemIndex(*face));
-        HBRUSH brush = CreateSolidBrush(pressed ? ToColorRef(layout::PressedFace(ToRgb(colour))) : colour);
-        FillRect(dc, &inside, brush);
-        DeleteObject(brush);
+// The face inside the button's frame: the style's content area, or inside the classic raised edge.
+RECT FaceArea(const NMCUSTOMDRAW& draw) {
+    RECT face = draw.rc;
+    if (HTHEME theme = GetWindowTheme(draw.hdr.hwndFrom); theme != nullptr) {
+        GetThemeBackgroundContentRect(theme, draw.hdc, BP_PUSHBUTTON, PushButtonState(draw), &draw.rc, &face);
+    } else {
+        const int edge = GetSystemMetricsForDpi(SM_CXEDGE, GetDpiForWindow(draw.hdr.hwndFrom));
+        InflateRect(&face, -edge, -edge);
     }
+    return face;
+}
 
-    const std::wstring caption = WindowText(item.hwndItem);
-    RECT text = inside;
-    if (pressed) OffsetRect(&text, 1, 1);  // a held caption moves as a standard one does
-    const HGDIOBJ previous = SelectObject(dc, font);
-    SetTextColor(dc, GetSysColor((item.itemState & ODS_DISABLED) != 0 ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-    DrawLines(dc, text, AsU16(caption), VerticalPlacement::Centre);
-    SelectObject(dc, previous);
+}  // namespace
 
-    if ((item.itemState & ODS_FOCUS) != 0 && (item.itemState & ODS_NOFOCUSRECT) == 0) {
-        RECT mark = inside;
-        InflateRect(&mark, -edge, -edge);
-        DrawFocusRect(dc, &mark);
-    }
+LRESULT OnCaptionButtonDraw(const NMCUSTOMDRAW& draw, std::optional<layout::SystemColour> face) {
+    if (!face || draw.dwDrawStage != CDDS_PREPAINT) return CDRF_DODEFAULT;
+    const COLORREF colour = GetSysColor(SystemIndex(*face));
+    const bool pressed = (draw.uItemState & CDIS_SELECTED) != 0;
+    HBRUSH brush = CreateSolidBrush(pressed ? ToColorRef(layout::PressedFace(ToRgb(colour))) : colour);
+    const RECT area = FaceArea(draw);
+    FillRect(draw.hdc, &area, brush);
+    DeleteObject(brush);
+    return CDRF_DODEFAULT;  // the caption and the focus mark, as the system draws them
 }
 
 }  // namespace kravi::win32

@@ -89,7 +89,7 @@ Form1Window::Form1Window(BareWindow /*bare*/, HINSTANCE instance, Form1Model::Fi
 
 // Delegating: once the bare window's constructor has returned, the object is whole, so a failure below runs
 // the destructor, which destroys the window.
-Form1Window::Form1Window(HINSTANCE instance, int showCommand, Form1Model::Fill fill)
+Form1Window::Form1Window(HINSTANCE instance, Form1Model::Fill fill)
     : Form1Window(BareWindow{}, instance, std::move(fill)) {
     CreateControls();
     ApplyDensity(GetDpiForWindow(hwnd_), std::nullopt);
@@ -97,7 +97,11 @@ Form1Window::Form1Window(HINSTANCE instance, int showCommand, Form1Model::Fill f
 
     model_.Load();
 
-    ShowWindow(hwnd_, showCommand == SW_SHOWMAXIMIZED ? SW_SHOWNORMAL : showCommand);
+    // It opens at normal size, whatever its start asked for ("Run: Minimized", "Maximized"). The system may
+    // give the first showing the start's own command in place of this one, so a window that is not normal
+    // after it is restored.
+    ShowWindow(hwnd_, SW_SHOWNORMAL);
+    if (IsIconic(hwnd_) != FALSE || IsZoomed(hwnd_) != FALSE) ShowWindow(hwnd_, SW_RESTORE);
     SetFocus(commands_.front());
     UpdateWindow(hwnd_);
 }
@@ -126,18 +130,19 @@ void Form1Window::CreateControls() {
             label1_ = create(CaptionPanelClass, 0, PanelId, u"", "Label1");
             toolTips_->Add(label1_, layout::PanelToolTip);
         }
-        commands_[i] = create(L"BUTTON", BS_OWNERDRAW | (described.tabStop ? WS_TABSTOP : 0U),
+        commands_[i] = create(L"BUTTON", CaptionButtonStyle | (described.tabStop ? WS_TABSTOP : 0U),
                               FirstButtonId + static_cast<int>(i), described.caption, described.name);
         toolTips_->Add(commands_[i], described.toolTip);
     }
 }
 
-void Form1Window::ApplyDensity(UINT dpi, std::optional<POINT> at) {
+void Form1Window::ApplyDensity(UINT dpi, std::optional<RECT> suggested) {
+    dpi_ = dpi;
     const int density = static_cast<int>(dpi);
     const auto client = layout::ToPixels(layout::ClientArea, density);
     RECT outer{client.left, client.top, client.left + client.width, client.top + client.height};
     AdjustWindowRectExForDpi(&outer, Form1Style, FALSE, Form1ExStyle, dpi);
-    if (at) OffsetRect(&outer, at->x - client.left, at->y - client.top);
+    if (suggested) outer = *suggested;
     SetWindowPos(hwnd_, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 
@@ -154,14 +159,8 @@ void Form1Window::ApplyDensity(UINT dpi, std::optional<POINT> at) {
                                FALSE, FALSE, static_cast<DWORD>(layout::PanelFace.charset), OUT_DEFAULT_PRECIS,
                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, panelFamily_.c_str()));
     SendMessageW(label1_, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont.get()), TRUE);
-    // The default GUI font is made for the system's density.
-    LOGFONTW gui{};
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof gui, &gui);
-    gui.lfHeight = MulDiv(gui.lfHeight, density, static_cast<int>(GetDpiForSystem()));
-    Font buttonFont(CreateFontIndirectW(&gui));
-    for (HWND command : commands_) SendMessageW(command, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont.get()), TRUE);
     panelFont_ = std::move(panelFont);
-    buttonFont_ = std::move(buttonFont);
+    ApplyButtonFont();
 
     toolTips_->SetDensity(dpi);
     // The window keeps the icons it is given until new ones replace them.
@@ -171,6 +170,16 @@ void Form1Window::ApplyDensity(UINT dpi, std::optional<POINT> at) {
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.get()));
     bigIcon_ = std::move(big);
     smallIcon_ = std::move(small);
+}
+
+void Form1Window::ApplyButtonFont() {
+    // The system's message font, as the user has set it, at the window's density.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi_);
+    Font buttonFont(CreateFontIndirectW(&metrics.lfMessageFont));
+    for (HWND command : commands_) SendMessageW(command, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont.get()), TRUE);
+    buttonFont_ = std::move(buttonFont);
 }
 
 void Form1Window::RemoveMaximizeFromSystemMenu() const {
@@ -188,8 +197,7 @@ std::optional<std::size_t> Form1Window::ButtonIndex(HWND control) const {
 void Form1Window::OnCommand(int id, int code) {
     const int index = id - FirstButtonId;
     if (index < 0 || index >= static_cast<int>(layout::Buttons.size())) return;
-    // An owner-drawn button reports the second click of a double click apart; it is a click all the same.
-    if (code == BN_CLICKED || code == BN_DOUBLECLICKED) model_.Click(layout::Buttons[static_cast<std::size_t>(index)].command);
+    if (code == BN_CLICKED) model_.Click(layout::Buttons[static_cast<std::size_t>(index)].command);
 }
 
 void Form1Window::OnDoubleClick(int x, int y) {
@@ -219,12 +227,11 @@ LRESULT CALLBACK Form1Window::WindowProc(HWND window, UINT message, WPARAM wPara
 
 LRESULT Form1Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_DRAWITEM: {
-        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        const auto index = ButtonIndex(item.hwndItem);
-        if (!index) break;
-        PaintCaptionButton(item, buttonFont_.get(), layout::Buttons[*index].face);
-        return TRUE;
+    case WM_NOTIFY: {
+        const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+        const auto index = ButtonIndex(header.hwndFrom);
+        if (header.code != NM_CUSTOMDRAW || !index) break;
+        return OnCaptionButtonDraw(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam), layout::Buttons[*index].face);
     }
     case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
     case DM_GETDEFID:
@@ -247,17 +254,14 @@ LRESULT Form1Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam == SIZE_MAXIMIZED) PostMessageW(hwnd_, RestoreMessage, 0, 0);
         return 0;
     case RestoreMessage: ShowWindow(hwnd_, SW_RESTORE); return 0;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETNONCLIENTMETRICS) ApplyButtonFont();
+        return 0;
     case WM_SYSCOLORCHANGE:
         SendMessageW(toolTips_->hwnd(), WM_SYSCOLORCHANGE, wParam, lParam);
         RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         return 0;
-    case WM_DPICHANGED: {
-        const auto& suggested = *reinterpret_cast<const RECT*>(lParam);
-        RECT frame{0, 0, 0, 0};
-        AdjustWindowRectExForDpi(&frame, Form1Style, FALSE, Form1ExStyle, HIWORD(wParam));
-        ApplyDensity(HIWORD(wParam), POINT{suggested.left - frame.left, suggested.top - frame.top});
-        return 0;
-    }
+    case WM_DPICHANGED: ApplyDensity(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: break;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Form1Window: the program's one window in Win32, rendered from the description in window_layout.h. The panel
-// Label1 over the owner-drawn buttons Command1..Command4 at fixed places, converted from twips at the window's
+// Label1 over the buttons Command1..Command4 at fixed places, converted from twips at the window's
 // density; tooltips; the keyboard order (Tab, Space, Enter) of a dialog; the welcome text at start; the about
 // message on a double click of the bare surface. Maximizing is refused in every form; resizing moves nothing.
 
@@ -20,9 +20,10 @@ namespace kravi::win32 {
 
 class Form1Window {
 public:
-    // Creates the window, runs Load, and shows it as showCommand says (never maximized), Command1 focused.
-    // Throws WindowFailure when the window system cannot make the window or one of its controls.
-    Form1Window(HINSTANCE instance, int showCommand, Form1Model::Fill fill = Form1Model::DefaultFill);
+    // Creates the window, runs Load, and shows it at normal size (neither minimized nor maximized, whatever the
+    // start asked for), Command1 focused. Throws WindowFailure when the window system cannot make the window or
+    // one of its controls.
+    explicit Form1Window(HINSTANCE instance, Form1Model::Fill fill = Form1Model::DefaultFill);
     Form1Window(const Form1Window&) = delete;
     Form1Window& operator=(const Form1Window&) = delete;
     // Destroys the window where it is still open, without the quit message its closing posts.
@@ -49,9 +50,11 @@ private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     void CreateControls();
-    // Sizes and places the window, its controls and fonts at dpi; the client area's corner goes to at, or
-    // to its stored place.
-    void ApplyDensity(UINT dpi, std::optional<POINT> at);
+    // Sizes and places the window, its controls and fonts at dpi: the window to the suggested rectangle, or
+    // its client area to its stored place and size.
+    void ApplyDensity(UINT dpi, std::optional<RECT> suggested);
+    // The buttons' font: the system's message font at the window's density.
+    void ApplyButtonFont();
     void RemoveMaximizeFromSystemMenu() const;
     void OnCommand(int id, int code);
     void OnDoubleClick(int x, int y);
@@ -61,6 +64,7 @@ private:
     HWND hwnd_ = nullptr;
     HWND label1_ = nullptr;
     std::array<HWND, layout::Buttons.size()> commands_{};
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;  // the density the window is laid out at
     HWND lastFocus_ = nullptr;  // restored when the window is activated again
     std::optional<ToolTips> toolTips_;
     std::wstring panelFamily_;  // the first of the panel's families that is installed

@@ -1,6 +1,6 @@
 #pragma once
-// The shared line breaker, measured and drawn with GDI: the panel and the buttons lay out their captions
-// through it, so DrawText's own word wrap is never used.
+// The shared line breaker, measured and drawn with GDI: the panel lays out its captions through it, so
+// DrawText's own word wrap is never used there.
 
 #include <windows.h>
 

@@ -8,12 +8,13 @@
 #include "form1_window.h"
 #include "window_failure.h"
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int showCommand) {
+// The start's show command is not taken: the window opens at normal size.
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*showCommand*/) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
 
     try {
-        const kravi::win32::Form1Window form(instance, showCommand);
+        const kravi::win32::Form1Window form(instance);
         MSG message{};
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
             // The dialog manager gives the window its keyboard order: Tab between the tab stops, Enter.

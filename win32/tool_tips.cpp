@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "tool_tip_text.h"
 #include "win32_text.h"
 #include "window_failure.h"
 
@@ -24,8 +23,8 @@ ToolTips::ToolTips(HWND owner)
                         L"the tooltips")) {}
 
 void ToolTips::Add(HWND control, std::u16string_view text) {
-    // The control drops empty lines at a tip's end: a no-break space keeps each.
-    std::wstring tip = ToWide(ToolTipText(text, u"\r\n", u"\u00A0"));
+    // Windows writes a line break as the text stores it (\r\n): the tip is the text, exactly.
+    std::wstring tip = ToWide(text);
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;

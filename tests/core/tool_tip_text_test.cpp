@@ -14,7 +14,6 @@ struct ToolTipCase {
     const char* name;
     std::u16string_view stored;
     std::u16string_view lineBreak;
-    std::u16string_view emptyLine;
     std::u16string_view shown;
 };
 
@@ -25,20 +24,18 @@ class ToolTipTextTest : public testing::TestWithParam<ToolTipCase> {};
 
 TEST_P(ToolTipTextTest, WritesEachBreakAsTheToolkitDoes) {
     const ToolTipCase& row = GetParam();
-    EXPECT_EQ(ToolTipText(row.stored, row.lineBreak, row.emptyLine), row.shown);
+    EXPECT_EQ(ToolTipText(row.stored, row.lineBreak), row.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Breaks, ToolTipTextTest,
-    testing::Values(ToolTipCase{"no_break", u"ИСТЕРИКА - ПЛАЧ!", u"\n", u"", u"ИСТЕРИКА - ПЛАЧ!"},
-                    ToolTipCase{"empty", u"", u"\r\n", u"\u00A0", u""},
-                    ToolTipCase{"inner_break", u"а\r\nб", u"\n", u"", u"а\nб"},
-                    ToolTipCase{"two_trailing_breaks", u"а.\r\n\r\n", u"\n", u"", u"а.\n\n"},
-                    ToolTipCase{"trailing_breaks_kept_visible", u"а.\r\n\r\n", u"\r\n", u"\u00A0",
-                                u"а.\r\n\u00A0\r\n\u00A0"},
-                    ToolTipCase{"a_leading_break", u"\r\nа", u"\r\n", u"\u00A0", u"\r\nа"},
-                    ToolTipCase{"lone_returns_and_feeds_stay", u"а\rб\nв", u"\n", u"", u"а\rб\nв"},
-                    ToolTipCase{"spaces_are_not_empty", u"а\r\n  \r\n", u"\n", u"-", u"а\n  \n-"}),
+    testing::Values(ToolTipCase{"no_break", u"ИСТЕРИКА - ПЛАЧ!", u"\n", u"ИСТЕРИКА - ПЛАЧ!"},
+                    ToolTipCase{"empty", u"", u"\n", u""},
+                    ToolTipCase{"inner_break", u"а\r\nб", u"\n", u"а\nб"},
+                    ToolTipCase{"two_trailing_breaks", u"а.\r\n\r\n", u"\n", u"а.\n\n"},
+                    ToolTipCase{"a_leading_break", u"\r\nа", u"\n", u"\nа"},
+                    ToolTipCase{"lone_returns_and_feeds_stay", u"а\rб\nв", u"\n", u"а\rб\nв"},
+                    ToolTipCase{"spaces_stay_on_their_line", u"а\r\n  \r\n", u"\n", u"а\n  \n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

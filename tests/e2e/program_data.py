@@ -35,6 +35,7 @@ class Window:
         self.button_centres = [centre(rect) for rect in self.button_rects]
         self.captions: list[str] = [b["caption"] for b in buttons]
         self.tooltips: list[str] = [b["toolTip"] for b in buttons]
+        self.panel_tooltip: str = panel["toolTip"]
         self.tab_stops: list[bool] = [b["tabStop"] for b in buttons]
         # The colour each button's face is painted in, None for the standard face.
         self.faces = [tuple(b["face"]["rgb"]) if b["face"] else None for b in buttons]

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Reads kraviology.exe's resources back, as Explorer and the file's Properties read them, with icoutils'
 wrestool: the first icon group holds the three images at their sizes and colour depths, each with its mask;
-the version resource holds every field it should. Also checks that the program imports nothing but
-Windows' own DLLs.
+the version resource holds every field it should; the manifest asks for no elevation. Also checks what the
+file tells the loader: it imports nothing but Windows' own DLLs, none of the thread-runtime functions that a
+posix-thread runtime brings, and declares the Windows version whose functions it imports.
 
     check_resources.py --wrestool PATH --objdump PATH kraviology.exe
 """
@@ -10,12 +11,19 @@ Windows' own DLLs.
 from __future__ import annotations
 
 import argparse
+import re
 import struct
 import subprocess
 import sys
+import xml.etree.ElementTree as ElementTree
 
-RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
-WINDOWS_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll", "advapi32.dll"}
+RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
+WINDOWS_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "uxtheme.dll", "msvcrt.dll", "advapi32.dll"}
+# What winpthread imports for its own thread and clock handling; a program without threads calls none of them.
+THREAD_RUNTIME_IMPORTS = {"SetSystemTime", "SuspendThread", "SetThreadContext", "GetThreadContext", "ResumeThread"}
+# Functions the program imports that first came with Windows 10 (version 1607).
+WINDOWS_10_IMPORTS = {"GetDpiForWindow", "AdjustWindowRectExForDpi", "SystemParametersInfoForDpi"}
+ASSEMBLY_V3 = "{urn:schemas-microsoft-com:asm.v3}"
 
 failures: list[str] = []
 
@@ -112,10 +120,24 @@ def check_version(resources: Resources) -> None:
     check("Translation is 0x0409, 1200", translations == [struct.pack("<HH", 0x0409, 1200)], translations)
 
 
-def check_imports(objdump: str, exe: str) -> None:
+def check_manifest(resources: Resources) -> None:
+    manifest = ElementTree.fromstring(resources.raw(RT_MANIFEST, 1))
+    levels = [(e.get("level"), e.get("uiAccess")) for e in manifest.iter(f"{ASSEMBLY_V3}requestedExecutionLevel")]
+    check("the manifest asks for no elevation: asInvoker, no UI access", levels == [("asInvoker", "false")], levels)
+
+
+def check_loader_view(objdump: str, exe: str) -> None:
     out = subprocess.run([objdump, "-p", exe], check=True, capture_output=True, text=True).stdout
     dlls = {line.split(":", 1)[1].strip().lower() for line in out.splitlines() if "DLL Name:" in line}
     check("it imports only Windows' own DLLs", bool(dlls) and dlls <= WINDOWS_DLLS, sorted(dlls - WINDOWS_DLLS))
+    # objdump lists each imported function as "hint name" under its DLL.
+    functions = set(re.findall(r"^\t[0-9a-f]+\t\s*\d+\s+(\w+)$", out, re.MULTILINE))
+    check("no thread-runtime imports", not functions & THREAD_RUNTIME_IMPORTS, sorted(functions & THREAD_RUNTIME_IMPORTS))
+    check("it imports Windows 10 functions", WINDOWS_10_IMPORTS <= functions, sorted(WINDOWS_10_IMPORTS - functions))
+    fields = dict(re.findall(r"^(Major\w+Version|Minor\w+Version)\s+(\d+)$", out, re.MULTILINE))
+    for kind in ("Subsystem", "OSystem"):
+        version = (fields.get(f"Major{kind}Version"), fields.get(f"Minor{kind}Version"))
+        check(f"the {kind} version is Windows 10's, 10.0", version == ("10", "0"), version)
 
 
 def main() -> int:
@@ -127,7 +149,8 @@ def main() -> int:
     resources = Resources(args.wrestool, args.exe)
     check_icons(resources)
     check_version(resources)
-    check_imports(args.objdump, args.exe)
+    check_manifest(resources)
+    check_loader_view(args.objdump, args.exe)
     print(f"{len(failures)} failed" if failures else "all passed")
     return 1 if failures else 0
 

@@ -48,7 +48,7 @@ TEST_P(Refused, NamesTheWindowAndLeavesNone) {
     ASSERT_NE(hook, nullptr);
     std::wstring reported;
     try {
-        const Form1Window form(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
+        const Form1Window form(GetModuleHandleW(nullptr));
     } catch (const WindowFailure& failure) {
         reported = failure.window();
     }

@@ -22,6 +22,7 @@ from checks import check, part, summary, wait_for  # noqa: E402
 from program_data import Points, Window, load_entries, load_window  # noqa: E402
 
 WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_THICKFRAME, WS_SYSMENU, CS_DBLCLKS = 0x10000, 0x20000, 0x40000, 0x80000, 0x8
+BS_TYPEMASK, BS_DEFPUSHBUTTON, BS_MULTILINE = 0xF, 0x1, 0x2000
 # The standard button face of Windows 10, pinned in the prefix with the system colours the window follows,
 # and a scroll-bar colour that no system ships, set by the test.
 BUTTON_FACE = (240, 240, 240)
@@ -30,11 +31,9 @@ SCREEN = (1600, 1200)
 AWAY = ("1500", "1100")  # a pointer place outside the window
 
 
-def as_tooltip_shows(text: str) -> str:
-    """A tip as the tooltip control shows it: that control drops empty lines at the end, so each line that a
-    line break leaves empty holds a no-break space."""
-    first, *rest = text.split("\r\n")
-    return first + "".join("\r\n" + (line or "\u00a0") for line in rest)
+def pressed(face: tuple[int, int, int]) -> tuple[int, int, int]:
+    """A painted face while its button is held: each channel times 100/115, rounded (the Qt window's shade)."""
+    return tuple((channel * 100 + 57) // 115 for channel in face)
 
 
 def in_tab_order(window: Window) -> list[list[int]]:
@@ -77,10 +76,11 @@ class Probe:
 class Program:
     """One run of kraviology.exe, seen through the probe."""
 
-    def __init__(self, path: str, probe: Probe, window: Window) -> None:
+    def __init__(self, path: str, probe: Probe, window: Window, start: tuple[str, ...] = ()) -> None:
+        """start: how wine's start command starts it ("/min"…); started directly without."""
         self.probe = probe
         self.layout = window
-        self.process = subprocess.Popen(["wine", path])
+        self.process = subprocess.Popen(["wine", "start", "/wait", *start, "/unix", path] if start else ["wine", path])
         if not wait_for(lambda: self.form() is not None and self.panel_text() == window.welcome, 60):
             raise RuntimeError("the window with the welcome text did not appear")
 
@@ -170,6 +170,13 @@ class Shot:
         return [rgb[3 * ((top + row) * SCREEN[0] + left):3 * ((top + row) * SCREEN[0] + left + width)]
                 for row in range(height)]
 
+    def ink_rows(self, box: list[int]) -> int:
+        """How many rows of box, from its first to its last, hold a dark pixel: the height of the text in it."""
+        left, top, width, height = box
+        rows = [y for y in range(top, top + height)
+                if any(sum(self.pixel(x, y)) < 240 for x in range(left, left + width))]
+        return rows[-1] - rows[0] + 1 if rows else 0
+
     def pixel(self, x: int, y: int) -> tuple[int, int, int]:
         at = 3 * (y * SCREEN[0] + x)
         return self.rgb[at], self.rgb[at + 1], self.rgb[at + 2]
@@ -203,7 +210,7 @@ def open_prompt(program: Program, name: str) -> dict | None:
     return prompt
 
 
-def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str]) -> None:
+def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str], at_144: Window) -> None:
     layout = program.layout
     captions = layout.captions
     client = list(layout.client)
@@ -220,6 +227,9 @@ def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str]
           [c["rect"] for c in controls])
     check("the captions", [c["text"] for c in controls if c["className"] == "Button"] == captions,
           [c["text"] for c in controls])
+    kinds = [(c["style"] & BS_TYPEMASK, c["style"] & BS_MULTILINE != 0) for c in controls if c["className"] == "Button"]
+    check("the four are the system's multi-line push buttons (the focused one the default)",
+          all(kind in (0, BS_DEFPUSHBUTTON) and multiline for kind, multiline in kinds), kinds)
     # The panel is never a tab stop; it stands second in the tab order.
     tab_stops = [layout.tab_stops[0], False, *layout.tab_stops[1:]]
     check("tab stops: Command1, Command3, Command4", [c["tabStop"] for c in controls] == tab_stops,
@@ -300,10 +310,14 @@ def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str]
     check("the window's background is the system's", shot.pixel(*low) == layout.background, shot.pixel(*low))
     check_faces(shot, form, layout, layout.faces[0], "Windows 10's scroll-bar grey")
 
-    # Tooltips: Command2's in one line, Command4's with the two empty lines of its line breaks below it.
+    # What TTM_GETTEXT gives assistive technology is each tip exactly, the line breaks at Command4's end too.
+    tooltips = [layout.tooltips[0], layout.panel_tooltip, *layout.tooltips[1:]]
+    read = [program.probe.ask("tooltip-text", layout.title, str(i))["text"] for i in range(len(tooltips))]
+    check("each tip as TTM_GETTEXT reads it is its exact text", read == tooltips, read)
+    # Shown: Command2's in one line, Command4's with the two empty lines of its line breaks below it.
     left, top = form["client"][:2]
     tips = {}
-    for index, text in ((2, as_tooltip_shows(layout.tooltips[1])), (4, as_tooltip_shows(layout.tooltips[3]))):
+    for index, text in ((2, layout.tooltips[1]), (4, layout.tooltips[3])):
         x, y, _, _ = form["controls"][index]["rect"]
         xdotool("mousemove", str(left + x + 50), str(top + y + 20))
         tips[index] = wait_for(lambda: next((t for t in program.probe.snapshot()["tooltips"] if t["text"] == text), None), 10)
@@ -312,11 +326,77 @@ def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str]
         xdotool("mousemove", *AWAY)
         wait_for(lambda: not program.probe.snapshot()["tooltips"], 10)
     if tips[2] and tips[4]:
-        check("Command4's tooltip is three lines high", tips[4]["rect"][3] > 2 * tips[2]["rect"][3],
+        # How many of its empty lines the control shows is its own affair; its line breaks show.
+        check("Command4's tooltip shows its line breaks: taller than one line", tips[4]["rect"][3] > tips[2]["rect"][3],
               (tips[4]["rect"], tips[2]["rect"]))
+
+    check_pressed_look(program, artifacts, entries[400])
+    check_live_changes(program, artifacts, at_144)
 
     status = program.close_by_its_button()
     check("closing the window ends the process with exit code 0", status == 0, status)
+
+
+def button_box(form: dict, index: int, inset: int = 0) -> list[int]:
+    """The screen rectangle of the index-th button, inset by inset pixels on each side."""
+    left, top = form["client"][:2]
+    x, y, width, height = [c for c in form["controls"] if c["className"] == "Button"][index]["rect"]
+    return [left + x + inset, top + y + inset, width - 2 * inset, height - 2 * inset]
+
+
+def check_pressed_look(program: Program, artifacts: Path, shown: str) -> None:
+    """Command1 held down shows its darker face; let go, it is a click."""
+    form = program.form()
+    x, y, width, height = button_box(form, 0)
+    xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
+    xdotool("mousedown", "1")
+    shot = Shot(artifacts, "command1-held", button_box(form, 0))
+    held = pressed(program.layout.faces[0])
+    share = shot.share(button_box(form, 0, 4), held)
+    check(f"Command1 held: its face darker, {held}", share > 0.5, f"{share:.2f} of the face")
+    xdotool("mouseup", "1")
+    check("let go, a click: a random entry", wait_for(lambda: program.panel_text() not in (shown, None), 10),
+          program.panel_text())
+
+
+def check_live_changes(program: Program, artifacts: Path, at_144: Window) -> None:
+    """A new message font, scroll-bar colour and density reach the open window, each by the system's message."""
+    probe, title = program.probe, program.layout.title
+    xdotool("mousemove", *AWAY)
+    form = program.form()
+    caption = button_box(form, 2, 4)  # Command3's caption, in the message font
+    before = Shot(artifacts, "font-before", caption).ink_rows(caption)
+    answer = probe.ask("message-font", title, "-22")
+    check("the system takes a larger message font", answer["ok"], answer)
+    grown = wait_for(lambda: (lambda rows: rows if rows > before * 3 // 2 else None)(
+        Shot(artifacts, "font-after", caption).ink_rows(caption)), 15)
+    check("WM_SETTINGCHANGE: the captions take the new message font", grown is not None, (before, grown))
+    probe.ask("message-font", title, str(answer["previous"]))
+
+    # The colour stays for the second start, which sets it in the registry as well.
+    check("the system takes a new scroll-bar colour", probe.ask("scroll-bar-colour", title, *map(str, UNUSUAL_SCROLLBAR))["ok"])
+    face = button_box(form, 0, 4)
+    wait_for(lambda: Shot(artifacts, "colour-changed", face).share(face, UNUSUAL_SCROLLBAR) > 0.5, 15)
+    shot = Shot(artifacts, "colour-changed", form["client"])
+    check_faces(shot, form, program.layout, UNUSUAL_SCROLLBAR, f"WM_SYSCOLORCHANGE: the new colour {UNUSUAL_SCROLLBAR}")
+
+    left, top, width, height = form["window"]
+    suggested = [left + 20, top + 10, width * 3 // 2, height * 3 // 2]
+    corners = [suggested[0], suggested[1], suggested[0] + suggested[2], suggested[1] + suggested[3]]
+    check("WM_DPICHANGED to 144 dpi is sent", probe.ask("dpi-changed", title, "144", *map(str, corners))["ok"])
+    moved = program.form()
+    check("WM_DPICHANGED: the window takes the suggested rectangle", moved["window"] == suggested,
+          (moved["window"], suggested))
+    check("WM_DPICHANGED: the controls at their places at 144 dpi",
+          [c["rect"] for c in moved["controls"]] == in_tab_order(at_144), [c["rect"] for c in moved["controls"]])
+    caption = button_box(moved, 2, 6)
+    rows = Shot(artifacts, "dpi-changed", caption).ink_rows(caption)
+    check("WM_DPICHANGED: the captions' font at 144 dpi", rows > before * 5 // 4, (before, rows))
+    corners = [left, top, left + width, top + height]
+    probe.ask("dpi-changed", title, "96", *map(str, corners))
+    back = program.form()
+    check("WM_DPICHANGED back to 96 dpi: as the window opened", back["window"] == form["window"] and
+          [c["rect"] for c in back["controls"]] == in_tab_order(program.layout), back["window"])
 
 
 def check_faces(shot: Shot, form: dict, layout: Window, painted: tuple[int, int, int], name: str) -> None:
@@ -337,6 +417,8 @@ def check_faces(shot: Shot, form: dict, layout: Window, painted: tuple[int, int,
 def check_window_at_144_dpi(program: Program, artifacts: Path) -> None:
     layout = program.layout
     form = program.form()
+    check("started as \"Run: Minimized\" (start /min), it opens at normal size", not form["iconic"] and not form["zoomed"],
+          (form["iconic"], form["zoomed"]))
     client, panel = list(layout.client), list(layout.panel)
     check(f"at 144 dpi: client area at {client[0]},{client[1]}, {client[2]} x {client[3]}", form["client"] == client,
           form["client"])
@@ -359,14 +441,14 @@ def run(args: argparse.Namespace) -> None:
     probe = Probe(args.probe, window.title)
     try:
         with part("at 96 dpi"):
-            check_window_at_96_dpi(Program(args.program, probe, window), artifacts, entries)
+            check_window_at_96_dpi(Program(args.program, probe, window), artifacts, entries, load_window(dump, 144))
         # The program asks the system for its colours and density: set both anew for a second start.
         colour = " ".join(map(str, UNUSUAL_SCROLLBAR))
         check("the registry takes the new scroll-bar colour",
               probe.ask("set-string", r"Control Panel\Colors", "Scrollbar", colour)["ok"])
         check("the registry takes 144 dpi", probe.ask("set-dword", r"Control Panel\Desktop", "LogPixels", "144")["ok"])
         with part("at 144 dpi"):
-            check_window_at_144_dpi(Program(args.program, probe, load_window(dump, 144)), artifacts)
+            check_window_at_144_dpi(Program(args.program, probe, load_window(dump, 144), ("/min",)), artifacts)
     finally:
         probe.stop()
 

@@ -8,15 +8,24 @@
 //                               and through ShowWindow
 //   set-string KEY NAME VALUE   writes a REG_SZ value under HKEY_CURRENT_USER\KEY
 //   set-dword KEY NAME VALUE    writes a REG_DWORD value under HKEY_CURRENT_USER\KEY
+//   tooltip-text TITLE INDEX    the tip of that window's INDEXth control as TTM_GETTEXT reads it
+//   message-font TITLE HEIGHT   sets the system's message font to HEIGHT (a LOGFONT height) from inside that
+//                               window's process, which sends every window WM_SETTINGCHANGE; answers the
+//                               height the probe started with
+//   scroll-bar-colour TITLE R G B  sets the system's scroll-bar colour the same way: WM_SYSCOLORCHANGE
+//   dpi-changed TITLE DPI L T R B  sends that window WM_DPICHANGED for DPI with the suggested rectangle
 //   quit
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "settings_hook.h"
 #include "wide_json.h"
 
 namespace {
@@ -27,6 +36,7 @@ using nlohmann::json;
 constexpr UINT LineMessage = WM_APP;  // a line read from standard input; lParam owns it, null at its end
 
 std::vector<std::wstring> announcedNames;
+std::vector<HHOOK> hooks;  // in the program's threads, removed at the end
 
 std::wstring ClassName(HWND window) {
     wchar_t name[256] = {};
@@ -191,6 +201,129 @@ json Maximize(const std::wstring& title) {
     return {{"found", form != nullptr}};
 }
 
+// A block of memory in another process at the same address as a copy in ours, so that a message whose lParam
+// points into it means the same on both sides, whether the system copies what it points to or passes the
+// pointer on. Freed with the object.
+class SharedBlock {
+public:
+    SharedBlock(HWND window, std::size_t size) : size_(size) {
+        DWORD id = 0;
+        GetWindowThreadProcessId(window, &id);
+        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+        local_ = VirtualAlloc(nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        if (process_ != nullptr && local_ != nullptr) {
+            remote_ = VirtualAllocEx(process_, local_, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        }
+    }
+    SharedBlock(const SharedBlock&) = delete;
+    SharedBlock& operator=(const SharedBlock&) = delete;
+    ~SharedBlock() {
+        if (remote_ != nullptr) VirtualFreeEx(process_, remote_, 0, MEM_RELEASE);
+        if (local_ != nullptr) VirtualFree(local_, 0, MEM_RELEASE);
+        if (process_ != nullptr) CloseHandle(process_);
+    }
+
+    [[nodiscard]] bool ok() const { return remote_ != nullptr && remote_ == local_; }
+    [[nodiscard]] void* address() const { return local_; }
+    // Our copy to the other process, and back.
+    bool Send() { return WriteProcessMemory(process_, remote_, local_, size_, nullptr) != FALSE; }
+    bool Receive() { return ReadProcessMemory(process_, remote_, local_, size_, nullptr) != FALSE; }
+
+private:
+    std::size_t size_;
+    HANDLE process_ = nullptr;
+    void* local_ = nullptr;
+    void* remote_ = nullptr;
+};
+
+HWND ChildAt(HWND parent, std::size_t index) {
+    HWND child = GetWindow(parent, GW_CHILD);
+    for (std::size_t i = 0; i < index && child != nullptr; ++i) child = GetWindow(child, GW_HWNDNEXT);
+    return child;
+}
+
+// The tooltip control that window owns, shown or not.
+HWND ToolTipsOf(HWND window) {
+    for (HWND tip = FindWindowExW(nullptr, nullptr, L"tooltips_class32", nullptr); tip != nullptr;
+         tip = FindWindowExW(nullptr, tip, L"tooltips_class32", nullptr)) {
+        if (GetWindow(tip, GW_OWNER) == window) return tip;
+    }
+    return nullptr;
+}
+
+json ToolTipText(const std::wstring& title, std::size_t index) {
+    const HWND form = FindWindowW(nullptr, title.c_str());
+    const HWND control = form != nullptr ? ChildAt(form, index) : nullptr;
+    const HWND tips = form != nullptr ? ToolTipsOf(form) : nullptr;
+    if (control == nullptr || tips == nullptr) return {{"text", nullptr}};
+    constexpr std::size_t Room = 1024;
+    struct Request {
+        TTTOOLINFOW tool;
+        wchar_t text[Room];
+    };
+    SharedBlock block(form, sizeof(Request));
+    if (!block.ok()) return {{"text", nullptr}};
+    auto& request = *static_cast<Request*>(block.address());
+    request.tool.cbSize = sizeof request.tool;
+    request.tool.hwnd = form;
+    request.tool.uId = reinterpret_cast<UINT_PTR>(control);
+    request.tool.lpszText = request.text;
+    request.text[0] = L'\0';
+    DWORD_PTR result = 0;
+    if (!block.Send() ||
+        SendMessageTimeoutW(tips, TTM_GETTEXTW, Room, reinterpret_cast<LPARAM>(&request.tool), SMTO_ABORTIFHUNG, 2000,
+                            &result) == 0 ||
+        !block.Receive()) {
+        return {{"text", nullptr}};
+    }
+    request.text[Room - 1] = L'\0';
+    return {{"text", Json(std::wstring(request.text))}};
+}
+
+// Changes a system setting inside the process of the window titled title, through our hook DLL there.
+json ChangeSetting(const std::wstring& title, WPARAM setting, LPARAM value) {
+    const HWND form = FindWindowW(nullptr, title.c_str());
+    static const HMODULE hookModule = LoadLibraryW(L"form1-settings-hook.dll");
+    if (form == nullptr || hookModule == nullptr) return {{"ok", false}};
+    const auto procedure = reinterpret_cast<HOOKPROC>(
+        reinterpret_cast<void*>(GetProcAddress(hookModule, kravi::probe::SettingsHookProcedure)));
+    const DWORD thread = GetWindowThreadProcessId(form, nullptr);
+    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, procedure, hookModule, thread);
+    if (hook == nullptr) return {{"ok", false}};
+    hooks.push_back(hook);
+    return {{"ok", PostMessageW(form, RegisterWindowMessageW(kravi::probe::SettingsHookMessage), setting, value) != FALSE}};
+}
+
+json ChangeMessageFont(const std::vector<std::wstring>& fields) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    json answer = ChangeSetting(fields[1], kravi::probe::MessageFontHeight, std::wcstol(fields[2].c_str(), nullptr, 10));
+    answer["previous"] = metrics.lfMessageFont.lfHeight;
+    return answer;
+}
+
+json ChangeScrollBarColour(const std::vector<std::wstring>& fields) {
+    auto channel = [&fields](std::size_t i) { return static_cast<BYTE>(std::wcstoul(fields[i].c_str(), nullptr, 10)); };
+    return ChangeSetting(fields[1], kravi::probe::ScrollBarColour, static_cast<LPARAM>(RGB(channel(2), channel(3), channel(4))));
+}
+
+json SendDpiChanged(const std::vector<std::wstring>& fields) {
+    const HWND form = FindWindowW(nullptr, fields[1].c_str());
+    if (form == nullptr) return {{"ok", false}};
+    SharedBlock block(form, sizeof(RECT));
+    if (!block.ok()) return {{"ok", false}};
+    auto number = [&fields](std::size_t i) { return static_cast<LONG>(std::wcstol(fields[i].c_str(), nullptr, 10)); };
+    auto& suggested = *static_cast<RECT*>(block.address());
+    suggested = {number(3), number(4), number(5), number(6)};
+    const auto dpi = static_cast<WORD>(number(2));
+    DWORD_PTR result = 0;
+    const bool ok = block.Send() && SendMessageTimeoutW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                                                        reinterpret_cast<LPARAM>(&suggested), SMTO_ABORTIFHUNG, 5000,
+                                                        &result) != 0;
+    return {{"ok", ok}};
+}
+
 json SetValue(const std::vector<std::wstring>& fields, bool dword) {
     HKEY key = nullptr;
     LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, fields[1].c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
@@ -279,6 +412,14 @@ int wmain() {
             reply = Maximize(fields[1]);
         } else if ((command == L"set-string" || command == L"set-dword") && fields.size() == 4) {
             reply = SetValue(fields, command == L"set-dword");
+        } else if (command == L"tooltip-text" && fields.size() == 3) {
+            reply = ToolTipText(fields[1], std::wcstoul(fields[2].c_str(), nullptr, 10));
+        } else if (command == L"message-font" && fields.size() == 3) {
+            reply = ChangeMessageFont(fields);
+        } else if (command == L"scroll-bar-colour" && fields.size() == 5) {
+            reply = ChangeScrollBarColour(fields);
+        } else if (command == L"dpi-changed" && fields.size() == 7) {
+            reply = SendDpiChanged(fields);
         } else {
             reply = {{"error", "unknown command"}};
         }
@@ -287,5 +428,6 @@ int wmain() {
         DWORD written = 0;
         WriteFile(output, answer.data(), static_cast<DWORD>(answer.size()), &written, nullptr);
     }
+    for (HHOOK hook : hooks) UnhookWindowsHookEx(hook);
     return 0;
 }
