@@ -22,4 +22,4 @@ while read -r dir; do
   esac
 done < <(x86_64-w64-mingw32-g++-win32 -E -x c++ -v - </dev/null 2>&1 |
          sed -n '/#include <...> search starts here/,/End of search list/p' | sed -n 's/^ //p')
-"${tidy[@]}" -p "$root/build/windows" "${mingw[@]}" "^$root/(win32|tests/win32)/"
+"${tidy[@]}" -p "$root/build/windows" "${mingw[@]}" "^$root/(win32|tests/win32|bench)/"
