@@ -305,8 +305,11 @@ def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str]
     xdotool("mousemove", *AWAY)
     wait_for(lambda: not program.probe.snapshot()["tooltips"], 10)
     shot = Shot(artifacts, "window-96dpi", form["client"])
-    on_panel, low = program.screen_point(*points.bare_panel), program.screen_point(*points.low_margin)
-    check("the panel is blue", shot.pixel(*on_panel) == layout.panel_background, shot.pixel(*on_panel))
+    low = program.screen_point(*points.low_margin)
+    # The panel shows a random entry here, whose letters may stand anywhere: most of it is ground.
+    panel_box = [*program.screen_point(*layout.panel[:2]), *layout.panel[2:]]
+    check("the panel is blue", shot.share(panel_box, layout.panel_background) > 0.5,
+          shot.share(panel_box, layout.panel_background))
     check("the window's background is the system's", shot.pixel(*low) == layout.background, shot.pixel(*low))
     check_faces(shot, form, layout, layout.faces[0], "Windows 10's scroll-bar grey")
 
