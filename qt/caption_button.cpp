@@ -21,7 +21,11 @@ void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();  // the caption is drawn below, wrapped
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QStyleOptionButton bevel = option;
+    // Some styles (Fusion) show the focus by tinting the whole face; a painted face keeps its colour and
+    // shows the focus by its mark alone.
+    if (face_) bevel.state &= ~QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_PushButtonBevel, bevel);
 
     QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     const bool pressed = isDown() || isChecked();
@@ -35,15 +39,23 @@ void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     DrawLines(painter, contents, ToU16View(text()), VerticalPlacement::Centre);
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
-        focus.backgroundColor = face_.value_or(palette().color(QPalette::Button));
-        // Some styles show the mark only after a key press; the focused button shows it from the start.
-        focus.state |= QStyle::State_KeyboardFocusChange;
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    if (!hasFocus()) return;
+    const QRect mark = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+    if (face_) {
+        // The style's mark may fill as well as outline (Fusion's does): on a painted face it is an outline
+        // only, in the colour the style marks with.
+        painter.setPen(palette().color(QPalette::Active, QPalette::Highlight));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(mark.adjusted(0, 0, -1, -1));
+        return;
     }
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = mark;
+    focus.backgroundColor = palette().color(QPalette::Button);
+    // Some styles show the mark only after a key press; the focused button shows it from the start.
+    focus.state |= QStyle::State_KeyboardFocusChange;
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 void CaptionButton::keyPressEvent(QKeyEvent* event) {

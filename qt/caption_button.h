@@ -1,7 +1,8 @@
 #pragma once
 // CaptionButton: a push button whose caption breaks at spaces onto further centred lines inside it, whose
 // face may be filled with a given colour under any widget style, and which Enter presses as Space does.
-// Edge, pressed look and focus mark stay the style's own.
+// Edge and pressed look stay the style's own; so does the focus look of a standard face, while a painted
+// face keeps its colour when focused and shows the focus as an outline on it.
 
 #include <QColor>
 #include <QPushButton>

@@ -3,12 +3,14 @@
 #include <QApplication>
 
 #include "bundled_fonts.h"
+#include "desktop_session.h"
 #include "form1.h"
 #include "qt_text.h"
 #include "qt_translations.h"
 #include "startup_economies.h"
 
 int main() {
+    if (!kravi::PrepareDesktopSession()) return 1;
     // The program takes no command line: Qt gets the program's name alone, so none of Qt's own options
     // (-stylesheet, -qwindowgeometry, -qwindowtitle...) apply. Qt still picks its platform from QT_QPA_PLATFORM.
     char name[] = "kraviology";

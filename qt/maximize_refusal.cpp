@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -65,14 +66,28 @@ bool MaximizeRefusal::nativeEventFilter(const QByteArray& eventType, void* messa
         const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
         if (configure->window != window || !plain_) break;
         rest_.setSize({configure->width, configure->height});
-        // Only the window manager's own notice gives the place on the screen; the server's is relative to
-        // the frame the window manager put around the window.
-        if ((event->response_type & SentByAnotherClient) != 0) rest_.moveTopLeft({configure->x, configure->y});
+        // The window manager's own notice gives the place on the screen; the server's is relative to the
+        // frame around the window, so the place is asked of the server. A window manager that moves and
+        // resizes in one request (openbox) sends no notice of its own.
+        if ((event->response_type & SentByAnotherClient) != 0) {
+            rest_.moveTopLeft({configure->x, configure->y});
+        } else if (const auto place = PlaceOnScreen(window)) {
+            rest_.moveTopLeft(*place);
+        }
         break;
     }
     default: break;
     }
     return false;  // Qt handles every event as it would without the refusal
+}
+
+std::optional<QPoint> MaximizeRefusal::PlaceOnScreen(WindowId window) const {
+    const ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+    if (!tree) return std::nullopt;
+    const ReplyPtr<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, tree->root, 0, 0), nullptr));
+    if (!place) return std::nullopt;
+    return QPoint(place->dst_x, place->dst_y);
 }
 
 void MaximizeRefusal::OnStateChanged(WindowId window) {

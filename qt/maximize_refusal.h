@@ -7,9 +7,11 @@
 // place and size that the window last had without it. On any other platform it does nothing.
 
 #include <QAbstractNativeEventFilter>
+#include <QPoint>
 #include <QRect>
 
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 struct xcb_connection_t;
@@ -31,6 +33,8 @@ private:
     using Atom = std::uint32_t;
     using WindowId = std::uint32_t;
 
+    // The top-left corner of window's client area on the screen, as the server has it now.
+    [[nodiscard]] std::optional<QPoint> PlaceOnScreen(WindowId window) const;
     void OnStateChanged(WindowId window);
     void Refuse(WindowId window);
 

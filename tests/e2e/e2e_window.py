@@ -20,6 +20,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from checks import check, part, summary, wait_for  # noqa: E402
 from program_data import Points, Window, load_entries, load_window  # noqa: E402
+import x11_window  # noqa: E402
 
 import gi
 import pyatspi
@@ -134,14 +135,10 @@ class Program:
         xdotool("key", "--clearmodifiers", *keys)
 
     def geometry(self) -> tuple[int, int, int, int]:
-        info = subprocess.run(["xwininfo", "-id", self.window], check=True, capture_output=True, text=True).stdout
-        value = {k: int(v) for k, v in re.findall(r"(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s+(-?\d+)", info)}
-        return value["Absolute upper-left X"], value["Absolute upper-left Y"], value["Width"], value["Height"]
+        return x11_window.geometry(self.window)
 
     def states(self) -> list[str]:
-        out = subprocess.run(["xprop", "-id", self.window, "_NET_WM_STATE"], check=True, capture_output=True,
-                             text=True).stdout
-        return re.findall(r"_NET_WM_STATE_\w+", out)
+        return x11_window.states(self.window)
 
     def frame_extents(self) -> tuple[int, int, int, int]:
         out = subprocess.run(["xprop", "-id", self.window, "_NET_FRAME_EXTENTS"], check=True, capture_output=True,
@@ -235,6 +232,12 @@ def answer_message(program: Program, expected: tuple[str, str], name: str) -> bo
     if box is not None:
         check_whole_title(program, box, title, name)
         check(f"{name}: message body", labels(box) == [body], f"{labels(box)}")
+        parts = [(child.getRoleName(), child.name) for child in box if child is not None]
+        check(f"{name}: no empty label beside the body", ("label", "") not in parts, f"{parts}")
+        text = next(child for child in box if child is not None and child.name == body).queryComponent()
+        inner, outer = text.getExtents(pyatspi.DESKTOP_COORDS), box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        margins = inner.x - outer.x, outer.x + outer.width - inner.x - inner.width
+        check(f"{name}: the body has even margins", abs(margins[0] - margins[1]) <= 1, f"left, right: {margins}")
         buttons = program.descendants(box, "push button")
         check(f"{name}: one OK button", [b.name for b in buttons] == ["OK"], f"{[b.name for b in buttons]}")
         program.press("Return")
@@ -301,11 +304,12 @@ def held_look_change(program: Program, artifacts: Path, number: int) -> int:
     return changed_pixels(released, held, box)
 
 
-def geometry_settles(program: Program) -> bool:
-    """Whether the window comes back to its place and size, in none of the maximized states, and stays: once
-    openbox and the program have handled the request, and again once openbox has handled what followed."""
+def geometry_settles(program: Program, rect: tuple[int, int, int, int] | None = None) -> bool:
+    """Whether the window comes back to rect (its place and size at opening by default), in none of the
+    maximized states, and stays: once openbox and the program have handled the request, and again once openbox
+    has handled what followed."""
     def plain() -> bool:
-        return program.geometry() == program.layout.client and not set(program.states()) & set(REFUSED_STATES)
+        return program.geometry() == (rect or program.layout.client) and not set(program.states()) & set(REFUSED_STATES)
     program.window_manager_barrier()
     program.barrier()
     if not wait_for(plain, 10):
@@ -385,6 +389,13 @@ def check_opening(program: Program, artifacts: Path) -> None:
           f"{program.focused_caption()}")
     command1 = program.screen_box(layout.button_rects[0])
     opening = settled_screenshot(artifacts, "kraviology-opening.png", command1)
+    # The focused painted face keeps its colour: its corners inside the edge and the focus mark, and its middle
+    # below the caption.
+    left, top, width, height = command1
+    inside = [(left + 6, top + 6), (left + width - 7, top + 6), (left + 6, top + height - 7),
+              (left + width - 7, top + height - 7), (left + width // 2, top + height - 5)]
+    colours = [pixel(opening, x, y) for x, y in inside]
+    check("the focused Command1 keeps its painted face", set(colours) == {layout.faces[0]}, f"{colours}")
 
     # Tab order: Command3, Command4, Command1; Command2 is skipped.
     for expected in (captions[2], captions[3], captions[0]):
@@ -488,6 +499,20 @@ def check_no_maximize(program: Program) -> None:
             check(f"{name} leaves the window as it was", geometry_settles(program),
                   f"{program.geometry()} {program.states()}")
         xdotool("mousemove", *AWAY)
+    # Also from where a move and resize in one request by the window manager put it.
+    with part("a maximize after a move and resize"):
+        moved = (200, 150, 700, 600)
+
+        def move(rect) -> None:
+            subprocess.run(["wmctrl", "-i", "-r", program.window, "-e", "0," + ",".join(map(str, rect))], check=True)
+            wait_for(lambda: program.geometry() == rect, 10)
+
+        move(moved)
+        at = program.geometry()
+        subprocess.run(["wmctrl", "-i", "-r", program.window, "-b", "add,maximized_vert,maximized_horz"], check=True)
+        check("a maximize after a move and resize leaves the window as it was", geometry_settles(program, at),
+              f"{at} -> {program.geometry()} {program.states()}")
+        move(program.layout.client)
 
 
 def check_held_look(program: Program, artifacts: Path, entries: list[str]) -> None:

@@ -348,7 +348,15 @@ void Form1Test::paintedFacesAndBackground() {
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    // The focus mark tints a face under some styles; the faces are sampled with the focus elsewhere.
+    // A focused painted face keeps its colour inside its focus mark, at each corner.
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Button(form, 1)->setFocus();
+    const QImage focused = Button(form, 1)->grab().toImage();
+    for (const QPoint at : {QPoint(6, 6), QPoint(98, 6), QPoint(6, 50), QPoint(98, 50)}) {
+        QCOMPARE(QColor(focused.pixel(at)), ToQColor(layout::SystemColour::ScrollBar));
+    }
+    // The focus mark tints a standard face under some styles; the faces are sampled with the focus elsewhere.
     Button(form, 3)->setFocus();
     const QImage image = form.grab().toImage();
     const QColor background = ToQColor(layout::SystemColour::InactiveCaptionText);
