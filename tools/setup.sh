@@ -20,6 +20,8 @@ packages=(
   dpkg-dev lintian desktop-file-utils appstream
   # end-to-end tests in a real X server, read through the accessibility bus
   xvfb xauth openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi wmctrl gir1.2-pango-1.0
+  # the screen-reader test: orca speaking through speech-dispatcher (its generic module writes to a file)
+  orca speech-dispatcher
   # the Windows program: cross-compiled, its tests under wine, its resources read back
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine icoutils
   # the start-up benchmark: instructions, system calls
