@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "accessibility.h"
 #include "caption_button.h"
 #include "caption_panel.h"
 #include "resource_ids.h"
@@ -85,6 +86,7 @@ void Form1Window::CreateControls() {
         commands_[i] = create(L"BUTTON", BS_OWNERDRAW | (described.tabStop ? WS_TABSTOP : 0U),
                               FirstButtonId + static_cast<int>(i), described.caption);
         toolTips_->Add(commands_[i], described.toolTip);
+        Describe(commands_[i], ToWide(described.toolTip));
     }
 }
 
