@@ -15,7 +15,9 @@ import subprocess
 import sys
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
-WINDOWS_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll", "advapi32.dll"}
+WINDOWS_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll", "advapi32.dll",
+                # Active Accessibility and COM, for what screen readers read
+                "oleacc.dll", "ole32.dll", "oleaut32.dll"}
 
 failures: list[str] = []
 
