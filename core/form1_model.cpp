@@ -8,10 +8,16 @@ Form1Model::Form1Model(Navigation::SetCaption setCaption, Dialogs dialogs, Fill 
     : setCaption_(std::move(setCaption)),
       dialogs_(std::move(dialogs)),
       fill_(std::move(fill)),
-      navigation_(table_, setCaption_, dialogs_, random_) {}
+      navigation_(table_, [this](std::u16string_view text) { ShowCaption(text); }, dialogs_, random_) {}
+
+void Form1Model::ShowCaption(std::u16string_view text) {
+    if (text == shown_) return;
+    shown_ = text;
+    setCaption_(text);
+}
 
 void Form1Model::Load() {
-    setCaption_(layout::WelcomeText);
+    ShowCaption(layout::WelcomeText);
     fill_(table_);
 }
 

@@ -1,5 +1,6 @@
 #include "caption_panel.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QFontDatabase>
 #include <QMouseEvent>
@@ -56,8 +57,11 @@ CaptionPanel::CaptionPanel(QWidget* parent) : QLabel(parent) {
 
 void CaptionPanel::SetCaption(std::u16string_view text) {
     const QString caption = ToQString(text);
+    const QString before = this->text();
     setText(caption);
-    setAccessibleName(caption);  // Qt announces the new name to assistive technology
+    setAccessibleName(caption);  // Qt tells assistive technology of the new name
+    QAccessibleTextUpdateEvent changed(this, 0, before, caption);  // and readers of the Text interface
+    QAccessible::updateAccessibility(&changed);
 }
 
 void CaptionPanel::paintEvent(QPaintEvent* /*event*/) {

@@ -15,7 +15,7 @@ class CaptionPanel final : public QLabel {
 public:
     explicit CaptionPanel(QWidget* parent);
 
-    // Shows text whole and unaltered, and tells assistive technology that the panel's text changed.
+    // Shows text whole and unaltered, and tells assistive technology that the panel's name and text changed.
     void SetCaption(std::u16string_view text);
 
 protected:

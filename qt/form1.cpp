@@ -1,12 +1,13 @@
 #include "form1.h"
 
-#include <QAccessibleWidget>
 #include <QIcon>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
+#include "accessibility.h"
+#include "announcer.h"
 #include "caption_button.h"
 #include "caption_panel.h"
 #include "kraviology_icon_pixels.h"
@@ -19,18 +20,11 @@
 namespace kravi {
 namespace {
 
-// Assistive technology sees the window as a window (a frame), not as the plain surface a QWidget would be.
-QAccessibleInterface* AccessibleForm1(const QString& /*className*/, QObject* object) {
-    if (auto* form = qobject_cast<Form1*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
-    return nullptr;
-}
-
-void ExposeAsWindowToAssistiveTechnology() {
-    static const bool installed = [] {
-        QAccessible::installFactory(AccessibleForm1);
-        return true;
-    }();
-    (void)installed;
+// The program's accessible interfaces come before the first control: Qt takes a widget's interface at its
+// first accessibility event, which its constructor may already raise.
+CaptionPanel* MakePanel(QWidget* form) {
+    InstallAccessibleInterfaces();
+    return new CaptionPanel(form);
 }
 
 // The icon from the pixels the build drew: no image format plugin to load, no file to decode.
@@ -51,10 +45,14 @@ QString QtToolTip(std::u16string_view text) { return ToQString(ToolTipText(text,
 Form1::Form1(Form1Model::Fill fill)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      label1_(new CaptionPanel(this)),
-      model_([this](std::u16string_view text) { label1_->SetCaption(text); }, MakeQtDialogs(this),
-             std::move(fill)) {
-    ExposeAsWindowToAssistiveTechnology();
+      label1_(MakePanel(this)),
+      announcer_(new Announcer(this)),
+      model_(
+          [this](std::u16string_view text) {
+              label1_->SetCaption(text);
+              announcer_->Announce(label1_->text());
+          },
+          MakeQtDialogs(this), std::move(fill)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(layout::WindowTitle));
     setWindowIcon(ProgramIcon());

@@ -2,7 +2,7 @@
 // Form1: the program's one window, rendered from the description in window_layout.h. The text panel Label1
 // over the buttons Command1..Command4 at fixed places; the welcome text at start; the about message on a
 // double click of the bare surface (both clicks on it). Every form of maximize is refused; resizing moves
-// nothing.
+// nothing. A screen reader speaks the welcome text and each new caption (accessibility.h, announcer.h).
 
 #include <QWidget>
 
@@ -14,6 +14,7 @@
 
 namespace kravi {
 
+class Announcer;
 class CaptionButton;
 class CaptionPanel;
 
@@ -38,6 +39,7 @@ private:
     [[nodiscard]] bool IsBareSurface(QPoint at) const;
 
     CaptionPanel* label1_;
+    Announcer* announcer_;  // speaks each new caption through a screen reader
     std::array<CaptionButton*, layout::Buttons.size()> commands_{};
     Form1Model model_;
     // Whether the latest press was on the bare surface. Qt hands widgets no press for a double click's second

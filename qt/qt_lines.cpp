@@ -44,11 +44,15 @@ void ShapedText::Draw(QPainter& painter, std::u16string_view piece, int left, in
     }
 }
 
+std::vector<PlacedLine> PlaceLines(const ShapedText& shaped, std::u16string_view text, const QRect& box,
+                                   VerticalPlacement placement) {
+    return LayOutCentred(text, {box.width() * SubPixelsPerPixel, box.height() * SubPixelsPerPixel},
+                         shaped.LineHeight() * SubPixelsPerPixel, placement, shaped.Measure());
+}
+
 void DrawLines(QPainter& painter, const QRect& box, std::u16string_view text, VerticalPlacement placement) {
     const ShapedText shaped(text, painter.font(), painter.device());
-    const int lineHeight = shaped.LineHeight();
-    const auto lines = LayOutCentred(text, {box.width() * SubPixelsPerPixel, box.height() * SubPixelsPerPixel},
-                                     lineHeight * SubPixelsPerPixel, placement, shaped.Measure());
+    const auto lines = PlaceLines(shaped, text, box, placement);
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     for (const PlacedLine& line : lines) {

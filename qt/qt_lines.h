@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include <string_view>
+#include <vector>
 
 #include "line_breaker.h"
 
@@ -43,6 +44,11 @@ private:
     QTextLayout layout_;
     QTextLine line_;  // the whole text, unbroken
 };
+
+// The lines of shaped (whose text is text) as DrawLines places them in a box of box's size, in 1/64 pixel
+// from its corner: what is drawn and what assistive technology is told of the lines are the same.
+[[nodiscard]] std::vector<PlacedLine> PlaceLines(const ShapedText& shaped, std::u16string_view text, const QRect& box,
+                                                 VerticalPlacement placement);
 
 // Draws text in the painter's font and pen, each line centred in box, clipped to it.
 void DrawLines(QPainter& painter, const QRect& box, std::u16string_view text, VerticalPlacement placement);

@@ -22,6 +22,8 @@ packages=(
   xvfb xauth openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi wmctrl gir1.2-pango-1.0
   # the end-to-end test in a Wayland session: weston with Xwayland, and Qt's Wayland platform
   weston xwayland qt6-wayland
+  # the screen-reader test: orca speaking through speech-dispatcher (its generic module writes to a file)
+  orca speech-dispatcher
   # the Windows program: cross-compiled, its tests under wine, its resources read back
   g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine icoutils
   # the start-up benchmark: instructions, system calls

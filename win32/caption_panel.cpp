@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "accessibility.h"
 #include "gdi_lines.h"
 #include "win32_colours.h"
 #include "win32_text.h"
@@ -38,6 +39,7 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
         const LRESULT result = DefWindowProcW(panel, message, wParam, lParam);
         InvalidateRect(panel, nullptr, FALSE);
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, panel, OBJID_WINDOW, CHILDID_SELF);
+        Announce(panel, WindowText(panel));
         return result;
     }
     case WM_SETFONT:
@@ -45,6 +47,9 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
         if (LOWORD(lParam) != 0) InvalidateRect(panel, nullptr, FALSE);
         return 0;
     case WM_GETFONT: return GetWindowLongPtrW(panel, GWLP_USERDATA);
+    case WM_GETOBJECT:
+        if (const LRESULT object = PanelAccessibleObject(panel, wParam, lParam)) return object;
+        return DefWindowProcW(panel, message, wParam, lParam);
     default: return DefWindowProcW(panel, message, wParam, lParam);
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "accessibility.h"
 #include "caption_button.h"
 #include "caption_panel.h"
 #include "resource_ids.h"
@@ -133,6 +134,7 @@ void Form1Window::CreateControls() {
         commands_[i] = create(L"BUTTON", CaptionButtonStyle | (described.tabStop ? WS_TABSTOP : 0U),
                               FirstButtonId + static_cast<int>(i), described.caption, described.name);
         toolTips_->Add(commands_[i], described.toolTip);
+        Describe(commands_[i], ToWide(described.toolTip));
     }
 }
 

@@ -18,7 +18,9 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
-WINDOWS_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "uxtheme.dll", "msvcrt.dll", "advapi32.dll"}
+WINDOWS_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "uxtheme.dll", "msvcrt.dll", "advapi32.dll",
+                # Active Accessibility and COM, for what screen readers read
+                "oleacc.dll", "ole32.dll", "oleaut32.dll"}
 # What winpthread imports for its own thread and clock handling; a program without threads calls none of them.
 THREAD_RUNTIME_IMPORTS = {"SetSystemTime", "SuspendThread", "SetThreadContext", "GetThreadContext", "ResumeThread"}
 # Functions the program imports that first came with Windows 10 (version 1607).

@@ -50,6 +50,7 @@ class Probe:
         self.title = title
         self.process = subprocess.Popen(["wine", path], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self.announced: list[str] = []  # the names announced to assistive technology, in order
+        self.accessible_announcements: list[dict | None] = []  # the same, read through the events' objects
 
     def ask(self, *fields: str) -> dict:
         assert self.process.stdin and self.process.stdout
@@ -60,6 +61,7 @@ class Probe:
     def snapshot(self) -> dict:
         answer = self.ask("snapshot", self.title)
         self.announced += answer["announcedNames"]
+        self.accessible_announcements += answer["accessibleAnnouncements"]
         return answer
 
     def stop(self) -> None:
@@ -210,6 +212,52 @@ def open_prompt(program: Program, name: str) -> dict | None:
     return prompt
 
 
+ROLE_SYSTEM_CLIENT = 10
+ROLE_SYSTEM_STATICTEXT = 41
+ROLE_SYSTEM_PUSHBUTTON = 43
+
+
+def check_accessible(program, layout, entries: list[str]) -> None:
+    """What a screen reader reads through MSAA: the announced object's name is the new entry, the panel is
+    static text named by its caption, each button named by its caption and described by its tooltip. What
+    wine cannot deliver is named and left unchecked: it has no UI Automation client to hear the notification
+    that the program raises as well, its window objects give no name (the announcement is then read through
+    the panel's client object, which WM_GETOBJECT gives), its standard proxies give every control the client
+    role, and its annotation service keeps no description."""
+    def announced() -> list:
+        return [(a["name"], a["source"]) if a else None for a in program.probe.accessible_announcements]
+    check("MSAA: the announced object is named by entry 1", entries[1] in [a and a[0] for a in announced()],
+          [(str(a[0])[:20], a[1]) if a else None for a in announced()])
+    sources = {a[1] for a in announced() if a}
+    if "event" not in sources:
+        print("note wine: AccessibleObjectFromEvent's window object has no name; read through the client object")
+    program.probe.accessible_announcements.clear()
+    program.click_button(3)
+    wait_for(lambda: program.form() and entries[2] in [a and a[0] for a in announced()], 5)
+    names = [a and a[0] for a in announced()]
+    check("MSAA: the next press announces entry 2, once", names.count(entries[2]) == 1, [str(n)[:20] for n in names])
+    program.click_button(1)  # back to entry 1, where the course goes on from
+    wait_for(lambda: program.panel_text() == entries[1])
+    controls = program.form()["controls"]
+    panel = next(c for c in controls if c["className"] != "Button")["accessible"] or {}
+    check("MSAA: the panel's name is the shown text", panel.get("name") == entries[1], str(panel.get("name"))[:40])
+    buttons = [c["accessible"] or {} for c in controls if c["className"] == "Button"]
+    check("MSAA: the buttons are named by their captions", [b.get("name") for b in buttons] == layout.captions,
+          [b.get("name") for b in buttons])
+    roles = [panel.get("role")] + [b.get("role") for b in buttons]
+    if set(roles) == {ROLE_SYSTEM_CLIENT}:
+        print("note wine: its standard proxies give every control the client role; roles not checked")
+    else:
+        check("MSAA: the panel is static text, the buttons push buttons",
+              roles == [ROLE_SYSTEM_STATICTEXT] + [ROLE_SYSTEM_PUSHBUTTON] * len(buttons), roles)
+    descriptions = [b.get("description") for b in buttons]
+    if descriptions == [None] * len(buttons):
+        print("note wine: its annotation service (IAccPropServices) keeps no description; tooltips not checked")
+    else:
+        check("MSAA: the buttons are described by their tooltips", descriptions == layout.tooltips, descriptions)
+    print("note wine: no UI Automation client hears the notification event; Windows' Narrator and NVDA do")
+
+
 def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str], at_144: Window) -> None:
     layout = program.layout
     captions = layout.captions
@@ -243,10 +291,12 @@ def check_window_at_96_dpi(program: Program, artifacts: Path, entries: list[str]
     check("the panel still shows the welcome text", program.panel_text() == layout.welcome)
 
     program.probe.announced.clear()
+    program.probe.accessible_announcements.clear()
     program.click_button(3)
     check("forward shows entry 1", wait_for(lambda: program.panel_text() == entries[1]), program.panel_text())
     check("the panel's new text is announced", wait_for(lambda: program.form() and entries[1] in program.probe.announced, 5),
           [name[:20] for name in program.probe.announced])
+    check_accessible(program, layout, entries)
 
     prompt = open_prompt(program, "go to 401")
     if prompt:

@@ -3,7 +3,11 @@
 // split by tabs, one JSON line in answer on standard output:
 //   snapshot TITLE              the top-level window titled TITLE with its controls, the process's open
 //                               dialogs and visible tooltips, and the new names that controls announced
-//                               to assistive technology (EVENT_OBJECT_NAMECHANGE) since the last snapshot
+//                               to assistive technology (EVENT_OBJECT_NAMECHANGE) since the last snapshot,
+//                               each as WM_GETTEXT gives it ("announcedNames") and as the accessible object
+//                               of the event names it, or else the window's client object
+//                               ("accessibleAnnouncements", with its "source"); each control with its
+//                               MSAA client object's name, role and description ("accessible")
 //   maximize TITLE              asks that window to maximize in two ways, through the system menu's command
 //                               and through ShowWindow
 //   set-string KEY NAME VALUE   writes a REG_SZ value under HKEY_CURRENT_USER\KEY
@@ -19,6 +23,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <memory>
 #include <string>
@@ -37,6 +42,40 @@ constexpr UINT LineMessage = WM_APP;  // a line read from standard input; lParam
 
 std::vector<std::wstring> announcedNames;
 std::vector<HHOOK> hooks;  // in the program's threads, removed at the end
+std::vector<json> accessibleAnnouncements;
+
+std::wstring Take(BSTR text) {
+    std::wstring taken = text != nullptr ? std::wstring(text, SysStringLen(text)) : std::wstring();
+    SysFreeString(text);
+    return taken;
+}
+
+// What a screen reader reads of an accessible object's child: its name, role and description.
+json Accessible(IAccessible* accessible, const VARIANT& child) {
+    json read = {{"name", nullptr}, {"role", nullptr}, {"description", nullptr}};
+    BSTR text = nullptr;
+    if (accessible->get_accName(child, &text) == S_OK) read["name"] = Json(Take(text));
+    text = nullptr;
+    if (accessible->get_accDescription(child, &text) == S_OK) read["description"] = Json(Take(text));
+    VARIANT role{};
+    if (accessible->get_accRole(child, &role) == S_OK && role.vt == VT_I4) read["role"] = role.lVal;
+    VariantClear(&role);
+    return read;
+}
+
+json AccessibleClient(HWND control) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible)))) {
+        return nullptr;
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    json read = Accessible(accessible, self);
+    accessible->Release();
+    return read;
+}
 
 std::wstring ClassName(HWND window) {
     wchar_t name[256] = {};
@@ -84,7 +123,8 @@ json Controls(HWND parent) {
                         {"exStyle", Style(child, GWL_EXSTYLE)},
                         {"visible", (style & WS_VISIBLE) != 0},
                         {"tabStop", (style & WS_TABSTOP) != 0},
-                        {"focused", child == focus}};
+                        {"focused", child == focus},
+                        {"accessible", AccessibleClient(child)}};
         if (_wcsicmp(className.c_str(), L"Edit") == 0) {
             DWORD_PTR selection = 0;
             SendMessageTimeoutW(child, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 2000, &selection);
@@ -144,6 +184,8 @@ json Snapshot(const std::wstring& title) {
     json answer = {{"announcedNames", json::array()}};
     for (const std::wstring& name : announcedNames) answer["announcedNames"].push_back(Json(name));
     announcedNames.clear();
+    answer["accessibleAnnouncements"] = accessibleAnnouncements;
+    accessibleAnnouncements.clear();
     if (form == nullptr) {
         answer["form"] = nullptr;
         return answer;
@@ -346,6 +388,22 @@ void CALLBACK OnNameChange(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window,
     if (window == nullptr || object != OBJID_WINDOW || child != CHILDID_SELF) return;
     if ((GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0) return;
     announcedNames.push_back(Text(window));
+    IAccessible* accessible = nullptr;
+    VARIANT source{};
+    json read = nullptr;
+    if (SUCCEEDED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object), static_cast<DWORD>(child), &accessible,
+                                            &source))) {
+        read = Accessible(accessible, source);
+        read["source"] = "event";
+        accessible->Release();
+        VariantClear(&source);
+    }
+    // Where the event's object has no name to give (wine's window object), the window's client object.
+    if (read.is_null() || read["name"].is_null()) {
+        read = AccessibleClient(window);
+        if (!read.is_null()) read["source"] = "client";
+    }
+    accessibleAnnouncements.push_back(read);
 }
 
 bool ReadLine(HANDLE input, std::string& line) {
@@ -388,6 +446,7 @@ DWORD WINAPI ReadInput(void* mainThread) {
 int wmain() {
     // Rectangles in the real pixels of the windows, whatever density they are drawn at.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the accessible objects are COM objects
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     MSG message{};
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue, before the reader posts to it
