@@ -22,7 +22,7 @@ void Paint(HWND panel) {
     FillRect(dc, &box, background);
     DeleteObject(background);
 
-    const auto font = reinterpret_cast<HFONT>(GetWindowLongPtrW(panel, GWLP_USERDATA));
+    auto* const font = reinterpret_cast<HFONT>(GetWindowLongPtrW(panel, GWLP_USERDATA));
     const HGDIOBJ previous = font != nullptr ? SelectObject(dc, font) : nullptr;
     SetTextColor(dc, ToColorRef(layout::PanelText));
     const std::wstring caption = WindowText(panel);

@@ -35,7 +35,7 @@ public:
 private:
     // Registers the classes and makes the bare window; from then on a failure destroys it with the object.
     struct BareWindow {};
-    Form1Window(BareWindow, HINSTANCE instance, Form1Model::Fill fill);
+    Form1Window(BareWindow bare, HINSTANCE instance, Form1Model::Fill fill);
 
     struct FontDeleter {
         void operator()(HFONT font) const noexcept { DeleteObject(font); }
