@@ -131,8 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Command2: at the start of the course, the lower limit.
         ClickCase{"command2_back", layout::Command::StepBack, {},
                   {{u"НИЖНИЙ ПРЕДЕЛ.", u" Если бы в молодости Мы не ошибались, сейчас Нас было бы намного меньше."}}, {}, 0},
-        // Command3: the go-to prompt, answered 7.
-        ClickCase{"command3_go_to", layout::Command::GoToNumber, {7, 7}, {},
+        // Command3: the go-to prompt, answered 7; the command shows entry 7 on its way as well, which is no
+        // change to the panel.
+        ClickCase{"command3_go_to", layout::Command::GoToNumber, {7}, {},
                   {{u"Введите число от 0 до 400", u"Кравия - движение с наименьшей затратой энергии."}}, 7},
         // Command4: one step forward.
         ClickCase{"command4_forward", layout::Command::StepForward, {1}, {}, {}, 1}),
