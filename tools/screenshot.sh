@@ -15,9 +15,8 @@ app="" wm="" xvfb_pid=""
 trap 'kill $app $wm $xvfb_pid 2>/dev/null' EXIT
 . "$root/tests/e2e/start_xvfb.sh"
 start_xvfb 1024x768x24 /dev/null
-openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+start_openbox /dev/null
+wm=$openbox_pid
 xdotool mousemove 1000 760
 "$program" >/dev/null 2>&1 &
 app=$!

@@ -29,10 +29,8 @@ eval "$(dbus-launch --sh-syntax)"
 export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$artifacts/at-spi.log" 2>&1 &
 pids+=($!)
-openbox --config-file /etc/xdg/openbox/rc.xml >"$artifacts/openbox.log" 2>&1 &
-pids+=($!)
-# The window manager is up once it names its check window on the root; on a busy machine that takes a while.
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
+start_openbox "$artifacts/openbox.log"
+pids+=("$openbox_pid")
 # The accessibility bus is up once its launcher gives its address.
 for _ in $(seq 100); do
   dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | grep -q unix && break

@@ -14,7 +14,6 @@ trap 'for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/nul
 start_xvfb 1024x768x24 "$artifacts/xvfb.log" || exit 1
 pids+=("$xvfb_pid")
 unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR QT_QPA_PLATFORM WAYLAND_DISPLAY
-openbox --config-file /etc/xdg/openbox/rc.xml >"$artifacts/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
+start_openbox "$artifacts/openbox.log"
+pids+=("$openbox_pid")
 /usr/bin/python3 "$here/e2e_start.py" --program "$program" --artifacts "$artifacts"

@@ -10,29 +10,14 @@ program=$1 probe=$2 dump=$3 artifacts=$4
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$artifacts"
 
-prefix=$(mktemp -d "${TMPDIR:-/tmp}/kravi-e2e-wine.XXXXXX")
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
-xvfb=""
-cleanup() {
-  wineserver -k 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$prefix"
-}
-trap cleanup EXIT
-
-. "$here/../../e2e/start_xvfb.sh"
+. "$here/../wine_session.sh"
 # Room for the window at 144 dpi, too.
-start_xvfb 1600x1200x24 "$artifacts/xvfb.log" || exit 1
-xvfb=$xvfb_pid
+start_wine_session 1600x1200x24 "$artifacts" || exit 1
 
 font=${KRAVI_PANEL_FONT:-$(fc-list ':family=Comic Relief:style=Bold' file | head -n 1 | sed 's/: *$//')}
 [ -f "$font" ] || { echo "the panel's comic face is missing: the build fetches it at configure time"; exit 1; }
 
-wineboot -i >"$artifacts/wineboot.log" 2>&1
-wineserver -w  # the first start's own settings are written before ours
-wineserver -p  # kept for the whole run: each start after it is quicker
-fonts="$prefix/drive_c/windows/Fonts"
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
 cp /usr/share/wine/fonts/*.ttf "$font" "$fonts/"
 wine reg import "$here/prefix.reg" >>"$artifacts/wineboot.log" 2>&1 || { echo "the prefix's settings failed"; exit 1; }
 
