@@ -10,7 +10,6 @@ and the places that AT-SPI reports at a scale factor. Started by run_orca.sh.
 
 from __future__ import annotations
 
-import argparse
 import ast
 import os
 import re
@@ -22,7 +21,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from checks import check, part, summary, wait_for  # noqa: E402
 from e2e_window import Program, labels  # noqa: E402
-from program_data import load_entries, load_window  # noqa: E402
+from program_data import driver_arguments, load_entries, load_window  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -314,14 +313,8 @@ def check_scaled_places(program: Program, factor: float) -> None:
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--artifacts", required=True, type=Path)
-    parser.add_argument("--home", required=True, type=Path, help="a folder of orca's and speech-dispatcher's own")
-    parser.add_argument("--dump", help="aphorism-dump; by default the one of the build tree the program is in")
-    args = parser.parse_args()
-    dump = [args.dump or str(Path(args.program).resolve().parent.parent / "tools" / "aphorism-dump")]
-    args.artifacts.mkdir(parents=True, exist_ok=True)
+    home = ("--home", {"required": True, "type": Path, "help": "a folder of orca's and speech-dispatcher's own"})
+    args, dump = driver_arguments(__doc__.splitlines()[0], home)
     try:
         window, entries = load_window(dump), load_entries(dump)
         with part("heard through orca"):

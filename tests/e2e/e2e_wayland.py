@@ -10,7 +10,6 @@ platform keeps the last word. Checks against the window's description that aphor
 
 from __future__ import annotations
 
-import argparse
 import os
 import subprocess
 import sys
@@ -18,7 +17,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from checks import check, part, summary, wait_for  # noqa: E402
-from program_data import Window, load_window  # noqa: E402
+from program_data import Window, driver_arguments, load_window  # noqa: E402
 import x11_window  # noqa: E402
 
 REFUSED_STATES = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN"}
@@ -130,12 +129,7 @@ def check_named_platform(program: str) -> None:
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--artifacts", required=True, type=Path)
-    parser.add_argument("--dump", help="aphorism-dump; by default the one of the build tree the program is in")
-    args = parser.parse_args()
-    dump = [args.dump or str(Path(args.program).resolve().parent.parent / "tools" / "aphorism-dump")]
+    args, dump = driver_arguments(__doc__.splitlines()[0])
     try:
         layout = load_window(dump)
         with part("through Xwayland"):

@@ -10,7 +10,6 @@ never for a set time. Runs under Debian's /usr/bin/python3 (pyatspi).
 
 from __future__ import annotations
 
-import argparse
 import os
 import re
 import subprocess
@@ -19,7 +18,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from checks import check, part, summary, wait_for  # noqa: E402
-from program_data import Points, Window, load_entries, load_window  # noqa: E402
+from program_data import Points, Window, driver_arguments, load_entries, load_window  # noqa: E402
 import x11_window  # noqa: E402
 
 import gi
@@ -643,13 +642,7 @@ def check_second_start(program: Program, artifacts: Path) -> None:
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--artifacts", required=True, type=Path)
-    parser.add_argument("--dump", help="aphorism-dump; by default the one of the build tree the program is in")
-    args = parser.parse_args()
-    dump = [args.dump or str(Path(args.program).resolve().parent.parent / "tools" / "aphorism-dump")]
-    args.artifacts.mkdir(parents=True, exist_ok=True)
+    args, dump = driver_arguments(__doc__.splitlines()[0])
     try:
         run(args.program, load_window(dump), args.artifacts, load_entries(dump))
     except Exception as error:  # noqa: BLE001  (a broken run is a failure, with what broke it)

@@ -4,8 +4,10 @@ check the running program instead of holding copies of their own."""
 
 from __future__ import annotations
 
+import argparse
 import json
 import subprocess
+from pathlib import Path
 
 Rect = tuple[int, int, int, int]
 
@@ -78,3 +80,17 @@ def load_window(dump: list[str], dpi: int | None = None) -> Window:
 def load_entries(dump: list[str]) -> list[str]:
     """The table's 401 texts, in index order."""
     return [json.loads(line)["text"] for line in _run(dump).splitlines() if line.strip()]
+
+
+def driver_arguments(description: str, *extra: tuple[str, dict]) -> tuple[argparse.Namespace, list[str]]:
+    """The drivers' command line: --program, --artifacts (made if missing), --dump (by default the aphorism-dump
+    of the build tree the program is in) and any extra options; gives the arguments and the dump's command."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--artifacts", required=True, type=Path)
+    for name, options in extra:
+        parser.add_argument(name, **options)
+    parser.add_argument("--dump", help="aphorism-dump; by default the one of the build tree the program is in")
+    args = parser.parse_args()
+    args.artifacts.mkdir(parents=True, exist_ok=True)
+    return args, [args.dump or str(Path(args.program).resolve().parent.parent / "tools" / "aphorism-dump")]
