@@ -279,8 +279,15 @@ def tune(sayings: dict[int, list[str]]) -> Knobs:
         choices[("extension", i)] = allowed
     for i in TRAILING_MULTI - {TRAILING_AT_LONGEST}:
         choices[("trailing", i)] = list(TUNED_TRAILING)
+    # A late start may lie anywhere in the pattern's first half, as long as the entry keeps its group's least
+    # length.
     for i in STAR_LATE_START:
-        choices[("late_start", i)] = list(range(1, 90))
+        allowed = []
+        for start in range(1, len(STAR) // 2):
+            knobs.late_start[i] = start
+            if len(text(i)) >= GROUP_RANGE["star-after"][0]:
+                allowed.append(start)
+        choices[("late_start", i)] = allowed
 
     def apply(key: tuple[str, int], value: int) -> None:
         getattr(knobs, key[0])[key[1]] = value
