@@ -18,6 +18,7 @@ import argparse
 import random
 import re
 import sys
+from collections.abc import Callable
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -265,35 +266,37 @@ def tune(sayings: dict[int, list[str]]) -> Knobs:
     for i in (292, UNNUMBERED, high_hash):
         fit_exact(i, targets[i])
 
+    def apply(key: tuple[str, int], value: int) -> None:
+        getattr(knobs, key[0])[key[1]] = value
+
+    def allowed(key: tuple[str, int], values: range, fits: Callable[[str], bool]) -> list[int]:
+        """The values of one free length with which its entry fits."""
+        found = []
+        for value in values:
+            apply(key, value)
+            if fits(text(key[1])):
+                found.append(value)
+        return found
+
     # The free lengths: each a list of allowed values, starting from the smallest.
     choices: dict[tuple[str, int], list[int]] = {}
     for i, kind in {**STAR_EXTENDED, **HASH_EXTENDED}.items():
         if i in fixed:
             continue
-        allowed = []
-        for e in range(1, 260):
-            knobs.extension[i] = e
-            t = text(i)
-            if ending_ok(t, kind) and len(t) <= GROUP_RANGE[group_of(i)][1]:
-                allowed.append(e)
-        choices[("extension", i)] = allowed
+        longest = GROUP_RANGE[group_of(i)][1]
+        # Called at once, so the lambda's kind and longest are this entry's.
+        choices[("extension", i)] = allowed(("extension", i), range(1, 260),
+                                            lambda t: ending_ok(t, kind) and len(t) <= longest)
     for i in TRAILING_MULTI - {TRAILING_AT_LONGEST}:
         choices[("trailing", i)] = list(TUNED_TRAILING)
     # A late start may lie anywhere in the pattern's first half, as long as the entry keeps its group's least
     # length.
     for i in STAR_LATE_START:
-        allowed = []
-        for start in range(1, len(STAR) // 2):
-            knobs.late_start[i] = start
-            if len(text(i)) >= GROUP_RANGE["star-after"][0]:
-                allowed.append(start)
-        choices[("late_start", i)] = allowed
+        choices[("late_start", i)] = allowed(("late_start", i), range(1, len(STAR) // 2),
+                                             lambda t: len(t) >= GROUP_RANGE["star-after"][0])
 
-    def apply(key: tuple[str, int], value: int) -> None:
-        getattr(knobs, key[0])[key[1]] = value
-
-    for key, allowed in choices.items():
-        apply(key, allowed[0])
+    for key, values in choices.items():
+        apply(key, values[0])
 
     def totals() -> tuple[int, int]:
         texts = [text(i) for i in range(ENTRY_COUNT)]
