@@ -146,10 +146,13 @@ class Program:
         return tuple(values) if len(values) == 4 else (0, 0, 0, 0)
 
     def close_by_window_manager(self) -> int | None:
+        """Alt+F4 through openbox, once openbox has made the window the active one; the process's status, or
+        None when it has not ended (the wait is long: a loaded machine was once seen to need over ten seconds)."""
         xdotool("windowactivate", "--sync", self.window)
+        self.window_manager_barrier()
         self.press("alt+F4")
         try:
-            return self.process.wait(timeout=10)
+            return self.process.wait(timeout=30)
         except subprocess.TimeoutExpired:
             return None
 
