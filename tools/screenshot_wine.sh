@@ -18,8 +18,7 @@ logs=$(mktemp -d)
 
 . "$root/tests/win32/wine_session.sh"
 start_wine_session 1024x768x24 "$logs"
-cp /usr/share/wine/fonts/*.ttf "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
-wine reg import "$root/tests/win32/e2e/prefix.reg" >>"$logs/wineboot.log" 2>&1
+set_window_prefix "$font" "$logs"
 xdotool mousemove 1000 760
 wine "$program" >/dev/null 2>&1 &
 window=$(xdotool search --sync --onlyvisible --name '^Zudedezazovar' | head -1)

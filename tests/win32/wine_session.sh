@@ -2,6 +2,9 @@
 # in it, both gone when the runner exits.
 #   start_wine_session SIZE ARTIFACT_DIR   starts Xvfb (DISPLAY), makes the prefix (WINEPREFIX) and keeps its
 #                                          wine server running for the whole run, so that each start is quick
+#   set_window_prefix FONT ARTIFACT_DIR    gives the prefix what the window's pictures are judged in: wine's
+#                                          fonts and the panel's comic face FONT, and the settings of
+#                                          e2e/prefix.reg
 # winemenubuilder is off: it would copy the prefix's Start-menu shortcuts into this machine's own menus.
 . "$(dirname "${BASH_SOURCE[0]}")/../e2e/start_xvfb.sh"
 
@@ -23,4 +26,10 @@ start_wine_session() {
   wineboot -i >"$artifacts/wineboot.log" 2>&1
   wineserver -w  # the first start's own settings are written before the runner's
   wineserver -p
+}
+
+set_window_prefix() {
+  local font=$1 artifacts=$2
+  cp /usr/share/wine/fonts/*.ttf "$font" "$WINEPREFIX/drive_c/windows/Fonts/" &&
+    wine reg import "$(dirname "${BASH_SOURCE[0]}")/e2e/prefix.reg" >>"$artifacts/wineboot.log" 2>&1
 }

@@ -17,8 +17,6 @@ start_wine_session 1600x1200x24 "$artifacts" || exit 1
 font=${KRAVI_PANEL_FONT:-$(fc-list ':family=Comic Relief:style=Bold' file | head -n 1 | sed 's/: *$//')}
 [ -f "$font" ] || { echo "the panel's comic face is missing: the build fetches it at configure time"; exit 1; }
 
-fonts="$WINEPREFIX/drive_c/windows/Fonts"
-cp /usr/share/wine/fonts/*.ttf "$font" "$fonts/"
-wine reg import "$here/prefix.reg" >>"$artifacts/wineboot.log" 2>&1 || { echo "the prefix's settings failed"; exit 1; }
+set_window_prefix "$font" "$artifacts" || { echo "the prefix's settings failed"; exit 1; }
 
 /usr/bin/python3 "$here/e2e_wine.py" --program "$program" --probe "$probe" --dump "$dump" --artifacts "$artifacts"
